@@ -46,11 +46,11 @@ def restaurant():
 
 def grill():
     seconds = 7
-    hiss = loop_band(noise(seconds, 30), 2500, 7000)
+    hiss = loop_band(noise(seconds, 30), 2000, 5500)
     simmer = loop_band(noise(seconds, 31), 2, 14)
     spitting = loop_band(crackle(seconds, 160, 32), 1200, 7000)
     bubbling = loop_band(crackle(seconds, 70, 33), 350, 1400)
-    return 0.06 * hiss * (1 + 0.25 * simmer / simmer.std()) + 0.7 * spitting + 0.6 * bubbling
+    return 0.05 * hiss * (1 + 0.25 * simmer / simmer.std()) + 0.7 * spitting + 0.6 * bubbling
 
 
 def footsteps():

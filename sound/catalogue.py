@@ -58,7 +58,7 @@ SOUNDS = [
     Sound("kSFXCash", "sfx_cash.mp3", kitchen.cash_register, ALERT),
     Sound("kSFXAlarmWrongOrder", "sfx_alarm_wrong_order.mp3", kitchen.wrong_order, ALERT),
     Sound("kSFXCorrect", "sfx_correct.mp3", kitchen.right_order, ACTION),
-    Sound("kSFXBurgerOnGrill", "sfx_burger_on_grill.mp3", ambience.grill, TEXTURE, True),
+    Sound("kSFXBurgerOnGrill", "sfx_burger_on_grill.mp3", ambience.grill, TEXTURE - 2, True),
     Sound("kSFXBurgerFry", "sfx_burger_fry.mp3", kitchen.patty_hits_grill, ACTION - 1),
     Sound("kSFXBurgerReadyAlarm", "sfx_burger_ready_alarm.mp3", kitchen.patty_done, ALERT - 1),
     Sound("kSFXBurgerBurningAlarm", "sfx_burger_burning_alarm.mp3", kitchen.patty_burnt, ALERT - 1),

@@ -35,6 +35,7 @@ TICKING = {s.KICK: "x . x .", s.RIM: ". x! . x!", s.HAT: "x . x x x . x x"}
 PICKUP = {s.KICK: "x! . x .", s.SNARE: ". . x! . . x x! x", s.HAT: "x x x ."}
 ROLL = {s.KICK: "x! . . .", s.CRASH: "x . . .", s.SNARE: ". . . x! x x . . . . . .",
         s.HIGH_TOM: ". . . . . . x! x x . . .", s.LOW_TOM: ". . . . . . . . . x! x x"}
+TOUCH = {s.HAT: 8, s.CLAP: -10, s.RIDE: -6, s.CRASH: -8}
 
 SAX = s.Player(s.TENOR_SAX, 0, 0.05)
 SECOND_SAX = s.Player(s.ALTO_SAX, -6, -0.3)
@@ -50,7 +51,7 @@ DRUMS = s.Player(s.STANDARD_KIT, -5, room=0.15, drums=True)
 
 
 def _backed(section, groove, fill, front):
-    rhythm = {BASS: section.bass(BOOGIE), GUITAR: section.comp(BACKBEAT, "G3"), DRUMS: section.drums(groove, fill)}
+    rhythm = {BASS: section.bass(BOOGIE), GUITAR: section.comp(BACKBEAT, "G3"), DRUMS: section.drums(groove, fill, TOUCH)}
     return section, {**rhythm, **front}
 
 
@@ -58,7 +59,7 @@ def render():
     verse = {SAX: QUESTION.lead(-12), MARIMBA: QUESTION.lead(), PIANO: QUESTION.comp(OFF_BEATS, "E4"), LEAD_GUITAR: LICKS}
     answer = {SAX: ANSWER.lead(-12), MARIMBA: ANSWER.lead(), PIANO: ANSWER.comp(OFF_BEATS, "E4"), LEAD_GUITAR: LICKS + TURNAROUND}
     bridge = {ORGAN: BRIDGE.lead() + BRIDGE.second_voice(), PIANO: BRIDGE.comp(CHARLESTON, "A3")}
-    blues = {SOLO_PIANO: BLUES.lead() + BLUES.lead(-12), LEAD_GUITAR: BLUES.bass("1 . 3 5 . . . . | .", 12)}
+    blues = {SOLO_PIANO: BLUES.lead() + BLUES.lead(-12), LEAD_GUITAR: BLUES.bass("1 . 3 5 . . . . | .", 24)}
     horn_bridge = {SAX: BRIDGE.lead(-12), SECOND_SAX: BRIDGE.second_voice(-12), PIANO: BRIDGE.comp("x! x x " * 4, "E4")}
     finale = {**answer, SECOND_SAX: ANSWER.second_voice(), HORNS: ANSWER.comp(CHARLESTON, "G3"), ORGAN: ANSWER.lead()}
     return s.perform(

@@ -24,6 +24,7 @@ HALVES = "x x"
 BRUSHES = {s.KICK: "x . x .", s.SNARE: ". x! . x!", s.HAT: "x . x x x . x x"}
 SWAYING = {s.KICK: "x . . x x . . .", s.SNARE: ". x! . x!", s.RIDE: "x . x x x . x x", s.TAMBOURINE: ". . . x"}
 FILL = {s.KICK: "x . x .", s.SNARE: ". . . x! . . x x x x! x x", s.HAT: "x x . ."}
+TOUCH = {s.KICK: -14, s.SNARE: 14, s.HAT: 8, s.RIDE: -12, s.TAMBOURINE: -18}
 
 VIBES = s.Player(s.VIBRAPHONE, 0, 0.15, room=0.3)
 LEAD_GUITAR = s.Player(s.JAZZ_GUITAR, -3, -0.2, room=0.3)
@@ -38,7 +39,7 @@ DRUMS = s.Player(s.BRUSH_KIT, -8, room=0.2, drums=True)
 
 
 def _backed(section, bass_figure, groove, front):
-    rhythm = {BASS: section.bass(bass_figure), GUITAR: section.comp(". . x! . . . x! .", "A3"), DRUMS: section.drums(groove, FILL)}
+    rhythm = {BASS: section.bass(bass_figure), GUITAR: section.comp(". . x! . . . x! .", "A3"), DRUMS: section.drums(groove, FILL, TOUCH)}
     return section, {**rhythm, **front}
 
 

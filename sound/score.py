@@ -133,12 +133,12 @@ class Section(NamedTuple):
             ]
         return notes
 
-    def drums(self, groove, fill=None):
-        """A groove is {drum key: pattern}; a fill takes its place in the last bar."""
+    def drums(self, groove, fill, touch):
+        """A groove is {drum key: pattern}; the fill takes the last bar; `touch` adjusts each drum's velocity."""
         last_bar = self.beats - 4
-        bars = [(0, last_bar, groove), (last_bar, 4, fill or groove)]
+        bars = [(0, last_bar, groove), (last_bar, 4, fill)]
         return [
-            Note(start + beat, length, key, velocity - 16)
+            Note(start + beat, length, key, velocity - 16 + touch.get(key, 0))
             for start, beats, patterns in bars
             for key, pattern in patterns.items()
             for beat, length, _, velocity in repeated(pattern, beats)
