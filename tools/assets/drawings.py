@@ -49,11 +49,18 @@ class Drawings:
         """One RGBA image per symbol, a whole number of content units in size. All come from one run of the renderer."""
         boxes = self._lay_out(symbols)
         width, height = (max(box[side] for box in boxes) for side in (2, 3))
-        uses = "".join('<use href="#{}" x="{}" y="{}" width="{}" height="{}"/>'.format(symbol, *box[:2], *self._size(symbol))
-                       for symbol, box in zip(symbols, boxes))
+        uses = "".join(self._placed(symbol, box) for symbol, box in zip(symbols, boxes))
         canvas = _rasterise(f'<svg xmlns="{SVG}" width="{round(width * scale)}" height="{round(height * scale)}" '
                             f'viewBox="0 0 {width} {height}" {INHERITED}>{self._definitions}{uses}</svg>')
         return [canvas.crop([round(edge * scale) for edge in box]) for box in boxes]
+
+    def _placed(self, symbol, box):
+        # The renderer lets a symbol spill out of its viewBox, which would paint over its neighbours.
+        left, top, right, bottom = box
+        width, height = self._size(symbol)
+        return (f'<clipPath id="cell.{symbol}"><path d="M{left} {top}H{right}V{bottom}H{left}z"/></clipPath>'
+                f'<g clip-path="url(#cell.{symbol})">'
+                f'<use href="#{symbol}" x="{left}" y="{top}" width="{width}" height="{height}"/></g>')
 
     def _size(self, symbol):
         if symbol not in self._sizes:
