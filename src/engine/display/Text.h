@@ -1,0 +1,50 @@
+/// UTF-8 text: measured as soon as it is set, rasterised at the size it is shown.
+#pragma once
+
+#include <string>
+
+#include "engine/display/Shapes.h"
+
+namespace engine {
+
+/// The faces in the resources' "fonts/" are "obelix" and the two below. Any other name is the system face, bold when
+/// the name says so.
+inline constexpr const char* kSystemFont = "system";
+inline constexpr const char* kSystemFontBold = "system-bold";
+
+enum class TextAlign { kLeft, kCenter, kRight };
+
+struct TextOptions {
+    std::string text;
+    std::string font = kSystemFont;
+    double fontSize = 16;
+    /// Lines wrap at this width, which is then the text's width. At 0 they break only at "\n".
+    double width = 0;
+    /// Lines past this height are left out. At 0 the text is as high as its lines.
+    double height = 0;
+    TextAlign align = TextAlign::kLeft;
+};
+
+/// A light copy above the text and a dark one below it.
+struct Emboss {
+    Color highlight = Color::gray(1, 0.08);
+    Color shadow = Color::gray(0, 0.5);
+};
+
+class Text : public Painted {
+public:
+    Text(Runtime& runtime, TextOptions options);
+
+    std::optional<Emboss> emboss;
+
+    const std::string& text() const;
+    void setText(std::string text);
+    const TextOptions& options() const;
+    void setOptions(TextOptions options);
+    void setFontSize(double fontSize);
+
+    std::optional<Bounds> localBounds() const override;
+    void draw(Canvas& canvas) const override;
+};
+
+}  // namespace engine
