@@ -34,6 +34,10 @@ struct Screen {
     std::vector<ArtVariant> artVariants;
 
     Vec2 center() const { return visible.center(); }
+    /// Where `visible` lies on a surface of this size: centred, as large as fits, on whole pixels from the top left.
+    Bounds viewport(Size pixels) const;
+    /// From a point on such a surface to content coordinates.
+    Vec2 toContent(Vec2 pixel, Size pixels) const;
 };
 
 }  // namespace engine
