@@ -16,8 +16,12 @@ void Subscription::reset() {
 }
 
 void Subscription::tieTo(Lifetime owner) {
+    std::move(*this).limitedTo(std::move(owner)).connection_.reset();
+}
+
+Subscription Subscription::limitedTo(Lifetime owner) && {
     if (const auto connection = connection_.lock()) connection->owner = std::move(owner);
-    connection_.reset();
+    return std::move(*this);
 }
 
 Subscription::operator bool() const {

@@ -31,6 +31,9 @@ public:
     void reset();
     /// Gives up the subscription: the listener stays for as long as `owner` does.
     void tieTo(Lifetime owner);
+    /// Keeps the subscription, and silences it as soon as `owner` is gone: a removed display object's members live on
+    /// until the end of the step.
+    Subscription limitedTo(Lifetime owner) &&;
     explicit operator bool() const;
 
 private:
