@@ -2,6 +2,7 @@
 /// device everything works the same in silence.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 namespace engine {
 
+class AudioOutput;
 class Runtime;
 /// A loaded sound. A channel keeps it while it plays.
 class Sound;
@@ -46,10 +48,12 @@ public:
     bool isPlaying(int channel) const;
     bool isPaused(int channel) const;
 
+    /// Ends a fade. What is heard is the lower of the volume and the maximum volume, times the master volume.
     void setVolume(int channel, double volume);
     double volume(int channel) const;
     void setMaxVolume(int channel, double volume);
     void setPitch(int channel, double pitch);
+    /// A fade goes on while its channel is paused.
     void fade(int channel, Millis time, double volume);
     /// Stops the channel when the fade ends.
     void fadeOut(int channel, Millis time);
@@ -61,7 +65,44 @@ public:
     void step();
 
 private:
+    struct Fade {
+        double from = 0;
+        double to = 0;
+        Millis time{};
+        Millis elapsed{};
+        bool stops = false;
+    };
+    struct Channel {
+        bool isBusy = false;
+        bool isPaused = false;
+        Millis startedAt{};
+        /// Of the sound with its repetitions, at pitch 1; and of the time limit.
+        Millis soundLeft{};
+        Millis timeLeft{};
+        double volume = 1;
+        double maxVolume = 1;
+        double pitch = 1;
+        std::optional<Fade> fade;
+        std::function<void(bool)> onComplete;
+    };
+
+    static bool exists(int channel) { return channel >= 1 && channel <= kChannels; }
+    Channel& at(int channel) { return channels_[channel - 1]; }
+    const Channel& at(int channel) const { return channels_[channel - 1]; }
+
+    std::shared_ptr<Sound> load(const std::string& fileName, bool isStream);
+    void warn(const std::string& fileName, const char* cause);
+    int freeChannel() const;
+    bool setPaused(int channel, bool paused);
+    void applyGain(int channel);
+    void advanceFade(int channel);
+    void advanceSound(int channel);
+    void release(int channel, bool completed);
+
     Runtime& runtime_;
+    AudioOutput& output_;
+    std::array<Channel, kChannels> channels_;
+    double masterVolume_ = 1;
 };
 
 }  // namespace engine

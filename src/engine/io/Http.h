@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
@@ -12,6 +14,7 @@
 
 namespace engine {
 
+class HttpTransfer;
 class Runtime;
 
 struct HttpRequest {
@@ -30,12 +33,14 @@ struct HttpResponse {
     int status = 0;
     std::string body;
 
+    static HttpResponse failure(std::string error) { return {.isError = true, .error = std::move(error)}; }
     bool ok() const { return !isError && status >= 200 && status < 300; }
 };
 
 using HttpListener = std::function<void(const HttpResponse&)>;
 
-/// Answers come on a later step, on the event thread, and only while `owner` lives.
+/// Answers come on a later step, on the event thread, and only while `owner` lives. The request itself goes
+/// out whatever becomes of its owner, and is given up only with the runtime.
 class Http {
 public:
     explicit Http(Runtime& runtime);
@@ -50,7 +55,15 @@ public:
     std::size_t pendingCount() const;
 
 private:
+    struct Pending {
+        Lifetime owner;
+        Millis sentAt;
+        std::unique_ptr<HttpTransfer> transfer;
+        HttpListener listener;
+    };
+
     Runtime& runtime_;
+    std::vector<Pending> pending_;
 };
 
 }  // namespace engine

@@ -1,0 +1,17 @@
+/// HTTP through libcurl. Each request has a thread of its own, so that neither a name lookup nor a TLS handshake costs
+/// a frame.
+#pragma once
+
+#include "engine/io/HttpTransport.h"
+
+namespace engine {
+
+class CurlTransport final : public HttpTransport {
+public:
+    CurlTransport();
+    ~CurlTransport() override;
+
+    std::unique_ptr<HttpTransfer> send(HttpRequest request) override;
+};
+
+}  // namespace engine
