@@ -5,6 +5,8 @@ import math
 import re
 import subprocess
 import xml.etree.ElementTree as ElementTree
+from concurrent.futures import ThreadPoolExecutor
+from itertools import chain
 
 from PIL import Image
 
@@ -14,6 +16,9 @@ SVG = "http://www.w3.org/2000/svg"
 XLINK_HREF = "{http://www.w3.org/1999/xlink}href"
 INHERITED = 'font-family="Dosis" font-weight="800" stroke-linejoin="round" stroke-linecap="round"'
 CANVAS_WIDTH = 1024  # content units
+# Every filter and clip costs as much as the whole canvas, so many small canvases beat one large one.
+BATCH_SIZE = 4
+RENDERERS = 3
 
 ElementTree.register_namespace("", SVG)
 
@@ -46,7 +51,12 @@ class Drawings:
         return tuple(math.floor(side * scale + 0.5) for side in self._size(symbol))
 
     def render(self, symbols, scale):
-        """One RGBA image per symbol, a whole number of content units in size. All come from one run of the renderer."""
+        """One RGBA image per symbol, a whole number of content units in size."""
+        batches = [symbols[start:start + BATCH_SIZE] for start in range(0, len(symbols), BATCH_SIZE)]
+        with ThreadPoolExecutor(RENDERERS) as pool:
+            return list(chain.from_iterable(pool.map(lambda batch: self._render_batch(batch, scale), batches)))
+
+    def _render_batch(self, symbols, scale):
         boxes = self._lay_out(symbols)
         width, height = (max(box[side] for box in boxes) for side in (2, 3))
         uses = "".join(self._placed(symbol, box) for symbol, box in zip(symbols, boxes))
