@@ -1,0 +1,92 @@
+#include "desktop/Directories.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/core/Error.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFolder = "bunwick";
+constexpr const char* kManifest = "manifest.txt";
+
+/// Empty unless the variable holds an absolute path.
+fs::path pathFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value == '/' ? value : "";
+}
+
+fs::path userDirectory(const char* variable, const char* belowHome) {
+    if (const fs::path base = pathFromEnvironment(variable); !base.empty()) return base / kFolder;
+    const fs::path home = pathFromEnvironment("HOME");
+    return home.empty() ? home : home / belowHome / kFolder;
+}
+
+std::error_code makePrivate(const fs::path& directory) {
+    std::error_code error;
+    fs::create_directories(directory, error);
+    if (!error) fs::permissions(directory, fs::perms::owner_all, error);
+    return error;
+}
+
+std::string makeDocuments() {
+    const fs::path directory = userDirectory("XDG_DATA_HOME", ".local/share");
+    engine::require(!directory.empty(), "there is nowhere to save: neither XDG_DATA_HOME nor HOME is set");
+    if (const std::error_code error = makePrivate(directory)) {
+        throw engine::Error(fmt::format("cannot save in '{}': {}", directory.string(), error.message()));
+    }
+    return directory;
+}
+
+std::string makeTemporary() {
+    const fs::path base = pathFromEnvironment("TMPDIR");
+    std::string directory = (base.empty() ? "/tmp" : base) / "bunwick-XXXXXX";
+    if (!mkdtemp(directory.data())) throwSystemError(fmt::format("cannot make the directory '{}'", directory));
+    return directory;
+}
+
+}  // namespace
+
+std::string findResources() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "resources";
+}
+
+void checkResources(const std::string& directory) {
+    const auto requireFile = [&](const std::string& name) {
+        const fs::path path = fs::path(directory) / name;
+        if (access(path.c_str(), R_OK) != 0) throwSystemError(fmt::format("missing resource '{}'", path.string()));
+        return path;
+    };
+    std::ifstream manifest(requireFile(kManifest));
+    for (std::string name; std::getline(manifest, name);) requireFile(name);
+}
+
+Directories::Directories(std::string resources)
+    : paths_{.resource = std::move(resources), .documents = makeDocuments()},
+      lock_(open(paths_.documents.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (!lock_) throwSystemError(fmt::format("cannot save in '{}'", paths_.documents));
+    // Any other failure is a file system without locks, which is no reason not to play.
+    if (flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw engine::Error(fmt::format("another game is already running on the saves in '{}'", paths_.documents));
+    }
+    paths_.temporary = makeTemporary();
+    const fs::path caches = userDirectory("XDG_CACHE_HOME", ".cache");
+    paths_.caches = caches.empty() || makePrivate(caches) ? paths_.temporary : caches.string();
+}
+
+Directories::~Directories() {
+    std::error_code ignored;
+    fs::remove_all(paths_.temporary, ignored);
+}
+
+}  // namespace desktop

@@ -1,0 +1,118 @@
+#include "desktop/EventTranslator.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#include "engine/Runtime.h"
+#include "engine/device/Device.h"
+#include "engine/display/Screen.h"
+
+namespace desktop {
+namespace {
+
+using engine::TouchPhase;
+
+constexpr std::pair<std::int64_t, std::int64_t> kMouse{SDL_MOUSE_TOUCHID, 0};
+
+std::string keyName(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return "back";
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return "enter";
+        case SDLK_APPLICATION: return "menu";
+        default: break;
+    }
+    std::string name = SDL_GetKeyName(key);
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return SDL_tolower(letter); });
+    return name;
+}
+
+/// Only the keys that edit text repeat: a held Escape must not close one screen after another.
+bool repeats(SDL_Keycode key) {
+    return key == SDLK_BACKSPACE || key == SDLK_DELETE || key == SDLK_LEFT || key == SDLK_RIGHT;
+}
+
+}  // namespace
+
+void EventTranslator::translate(const SDL_Event& event, engine::Size points, engine::Size pixels) {
+    const auto place = [&](double acrossWidth, double acrossHeight) {
+        return runtime_.screen().toContent({acrossWidth * pixels.width, acrossHeight * pixels.height}, pixels);
+    };
+    const auto mouse = [&](TouchPhase phase, int x, int y) {
+        touch(kMouse, phase, place(x / points.width, y / points.height));
+    };
+    const auto button = [&](TouchPhase phase) {
+        if (event.button.button == SDL_BUTTON_LEFT) mouse(phase, event.button.x, event.button.y);
+    };
+    const auto finger = [&](TouchPhase phase) {
+        // A touch pad reports fingers too, but they are not on the screen.
+        if (SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+        touch({event.tfinger.touchId, event.tfinger.fingerId}, phase, place(event.tfinger.x, event.tfinger.y));
+    };
+
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN: return button(TouchPhase::kBegan);
+        case SDL_MOUSEMOTION: return mouse(TouchPhase::kMoved, event.motion.x, event.motion.y);
+        case SDL_MOUSEBUTTONUP: return button(TouchPhase::kEnded);
+        case SDL_FINGERDOWN: return finger(TouchPhase::kBegan);
+        case SDL_FINGERMOTION: return finger(TouchPhase::kMoved);
+        case SDL_FINGERUP: return finger(TouchPhase::kEnded);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return key(event);
+        case SDL_TEXTINPUT: return runtime_.input().postText(event.text.text);
+        case SDL_WINDOWEVENT: return windowChanged(event);
+        case SDL_QUIT: return runtime_.device().requestExit();
+        default: return;
+    }
+}
+
+void EventTranslator::touch(Pointer pointer, TouchPhase phase, engine::Vec2 position) {
+    if (phase == TouchPhase::kBegan && !isSuspended_) {
+        // Its last release went to another window.
+        cancelTouch(pointer);
+        touches_[pointer].id = ++lastTouchId_;
+    }
+    const auto down = touches_.find(pointer);
+    if (down == touches_.end()) return;
+    down->second.position = position;
+    runtime_.input().postTouch(phase, down->second.id, position);
+    if (phase == TouchPhase::kEnded) touches_.erase(down);
+}
+
+void EventTranslator::cancelTouch(Pointer pointer) {
+    if (const auto down = touches_.extract(pointer)) {
+        runtime_.input().postTouch(TouchPhase::kCancelled, down.mapped().id, down.mapped().position);
+    }
+}
+
+void EventTranslator::key(const SDL_Event& event) {
+    const SDL_Keycode code = event.key.keysym.sym;
+    if (isSuspended_ || (event.key.repeat && !repeats(code))) return;
+    using Phase = engine::KeyEvent::Phase;
+    runtime_.input().postKey({keyName(code), event.type == SDL_KEYDOWN ? Phase::kDown : Phase::kUp});
+}
+
+void EventTranslator::windowChanged(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: return setSuspended(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: return setSuspended(false);
+        // The button may be let go where the game cannot see it.
+        case SDL_WINDOWEVENT_FOCUS_LOST: return cancelTouch(kMouse);
+        default: return;
+    }
+}
+
+void EventTranslator::setSuspended(bool suspended) {
+    if (suspended == isSuspended_) return;
+    isSuspended_ = suspended;
+    // The runtime cancels them itself.
+    touches_.clear();
+    using Type = engine::SystemEvent::Type;
+    runtime_.sendSystemEvent({suspended ? Type::kApplicationSuspend : Type::kApplicationResume});
+}
+
+}  // namespace desktop

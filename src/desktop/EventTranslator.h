@@ -1,0 +1,43 @@
+/// Tells the engine what happens to the window, in a phone's terms: the left button is a finger, Escape is the back
+/// key, and minimising suspends.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/core/Geometry.h"
+#include "engine/input/Input.h"
+
+union SDL_Event;
+
+namespace desktop {
+
+class EventTranslator {
+public:
+    explicit EventTranslator(engine::Runtime& runtime) : runtime_(runtime) {}
+
+    /// `points` and `pixels` are the window's two sizes.
+    void translate(const SDL_Event& event, engine::Size points, engine::Size pixels);
+    bool isSuspended() const { return isSuspended_; }
+
+private:
+    /// A touch screen and one of its fingers, or the mouse.
+    using Pointer = std::pair<std::int64_t, std::int64_t>;
+    struct Touch {
+        engine::TouchId id = 0;
+        engine::Vec2 position;
+    };
+
+    void touch(Pointer pointer, engine::TouchPhase phase, engine::Vec2 position);
+    void cancelTouch(Pointer pointer);
+    void key(const SDL_Event& event);
+    void windowChanged(const SDL_Event& event);
+    void setSuspended(bool suspended);
+
+    engine::Runtime& runtime_;
+    std::map<Pointer, Touch> touches_;
+    engine::TouchId lastTouchId_ = 0;
+    bool isSuspended_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,111 @@
+#include "desktop/Window.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include "desktop/Posix.h"
+#include "engine/core/Error.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kMinimumWidth = 240;
+constexpr int kMinimumHeight = 160;
+
+[[noreturn]] void throwSdlError(std::string_view what) {
+    throw engine::Error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+void setHints() {
+    SDL_SetHint(SDL_HINT_APP_NAME, "Bunwick");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A finger and the mouse are separate touches, and the click that brings the window forward counts.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
+
+/// Left to choose, SDL falls back on a driver that shows nothing.
+bool fellBackToNoDisplay() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (!asked || !*asked) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+SDL_Window* createWindow(engine::Size size, bool fullscreen) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+
+    SDL_Rect frame{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (fullscreen) {
+        // The game's geometry is fixed before the window shows, so it must have its final size from the start.
+        SDL_GetDisplayBounds(0, &frame);
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow("Bunwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frame.w, frame.h, flags);
+    if (!window) throwSdlError("cannot open a window");
+    SDL_SetWindowMinimumSize(window, std::min(frame.w, kMinimumWidth), std::min(frame.h, kMinimumHeight));
+    return window;
+}
+
+engine::Size measure(void (*getSize)(SDL_Window*, int*, int*), SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    getSize(window, &width, &height);
+    return {std::max(1.0, static_cast<double>(width)), std::max(1.0, static_cast<double>(height))};
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    setHints();
+    const MutedStandardError muted;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throwSdlError("no display");
+    if (fellBackToNoDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw engine::Error("no display: neither DISPLAY nor WAYLAND_DISPLAY names one that answers");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(engine::Size size, bool fullscreen)
+    : window_(createWindow(size, fullscreen), SDL_DestroyWindow),
+      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
+    if (!context_) throwSdlError("this display has no OpenGL ES 2");
+    // Where there is no vertical sync, the frame pacer alone keeps time.
+    SDL_GL_SetSwapInterval(1);
+}
+
+void Window::show(const std::string& iconPath) {
+    if (SDL_Surface* icon = IMG_Load(iconPath.c_str())) {
+        SDL_SetWindowIcon(window_.get(), icon);
+        SDL_FreeSurface(icon);
+    }
+    SDL_ShowWindow(window_.get());
+}
+
+engine::Size Window::points() const {
+    return measure(SDL_GetWindowSize, window_.get());
+}
+
+engine::Size Window::pixels() const {
+    return measure(SDL_GL_GetDrawableSize, window_.get());
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window_.get());
+}
+
+}  // namespace desktop
