@@ -77,6 +77,12 @@ public:
     /// Runs a callback; an exception is printed and dispatched as `kUnhandledError`, and the result is false.
     bool protect(const std::function<void()>& callback);
 
+    /// Dispatches globally with each listener protected, so that one's error does not keep the event from the others.
+    template <class Payload>
+    void broadcast(Event<Payload> event, const std::type_identity_t<Payload>& payload) {
+        events().dispatchGuarded(event, payload, [this](const auto& call) { protect(call); });
+    }
+
     /// The root of the tree. From the bottom it holds the scenes, `overlayLayer` and the engine's dialogs.
     Group& root();
     Group& sceneLayer();
@@ -104,6 +110,9 @@ public:
     Device& device();
 
 private:
+    void reportError(const std::string& message);
+    void freeRetired();
+
     struct Services;
     std::unique_ptr<Services> services_;
 };

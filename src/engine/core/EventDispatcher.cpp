@@ -42,12 +42,18 @@ Subscription EventDispatcher::add(std::string_view name, const std::type_info& t
     return channel->listeners.add(std::move(listener));
 }
 
-bool EventDispatcher::send(std::string_view name, const std::type_info& type, const void* payload) {
+bool EventDispatcher::send(std::string_view name, const std::type_info& type, const void* payload, const Guard* guard) {
     const Channel* channel = find(name);
     if (!channel) return false;
     requireSamePayload(name, *channel->payload, type);
     bool handled = false;
-    channel->listeners.forEach([&](ErasedListener& listener) { handled |= listener(payload); });
+    channel->listeners.forEach([&](ErasedListener& listener) {
+        if (guard) {
+            (*guard)([&listener, payload] { listener(payload); });
+        } else {
+            handled |= listener(payload);
+        }
+    });
     return handled;
 }
 

@@ -54,6 +54,13 @@ public:
         return send(event.name, typeid(Payload), &payload);
     }
 
+    /// Like `dispatch`, with each listener called through `guard`, which can keep one's error from the others.
+    using Guard = std::function<void(const std::function<void()>& call)>;
+    template <class Payload>
+    void dispatchGuarded(Event<Payload> event, const std::type_identity_t<Payload>& payload, const Guard& guard) {
+        send(event.name, typeid(Payload), &payload, &guard);
+    }
+
     std::size_t listenerCount(std::string_view eventName) const;
     std::size_t listenerCount() const;
     void removeAllListeners();
@@ -68,7 +75,7 @@ private:
 
     Channel* find(std::string_view name) const;
     Subscription add(std::string_view name, const std::type_info& type, ErasedListener listener);
-    bool send(std::string_view name, const std::type_info& type, const void* payload);
+    bool send(std::string_view name, const std::type_info& type, const void* payload, const Guard* guard = nullptr);
 
     std::vector<std::unique_ptr<Channel>> channels_;
 };

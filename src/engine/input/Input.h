@@ -5,8 +5,10 @@
 /// object with the focus gets the touch wherever it is, and it still bubbles from there.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/EventDispatcher.h"
@@ -47,10 +49,19 @@ struct KeyEvent {
     Phase phase = Phase::kDown;
 };
 
+/// Characters that were typed.
+struct TextEvent {
+    std::string utf8;
+};
+
 inline constexpr Event<TouchEvent> kTouch{"touch"};
 inline constexpr Event<TapEvent> kTap{"tap"};
-/// On the global dispatcher only.
+/// Both on the global dispatcher only, or on the modal object while there is one.
 inline constexpr Event<KeyEvent> kKey{"key"};
+inline constexpr Event<TextEvent> kText{"text"};
+
+/// Makes an object keep the touches and taps that reach it from whatever lies below.
+void swallowTouches(DisplayObject& object);
 
 class Input {
 public:
@@ -74,13 +85,52 @@ public:
     /// Off, the default, a second finger is ignored.
     void setMultitouch(bool enabled);
 
+    /// Keeps all input inside one object, until null is given. Touches that are down elsewhere are
+    /// cancelled, and what is left of a touch or a key press never crosses over in either direction.
+    void setModal(DisplayObject* object);
+    /// Ends every touch that is down, at once, as cancelled.
+    void cancelTouches();
+
     /// The leaves that a touch at this point could reach, topmost first.
     std::vector<DisplayObject*> objectsAt(Vec2 position) const;
 
     void step();
 
 private:
+    struct Touch {
+        Vec2 start;
+        Vec2 position;
+        bool isTap = true;
+        /// The `modalChanges_` at its beginning.
+        int era = 0;
+    };
+    struct LastTap {
+        Vec2 position;
+        Millis time{};
+        int count = 0;
+    };
+
+    void handle(const TouchEvent& posted);
+    void handle(const KeyEvent& event);
+    void handle(const TextEvent& event);
+    void cancelInterruptedTouches();
+    void cancelTouch(TouchId id);
+    void endTouch(TouchId id);
+    void deliverTouch(TouchPhase phase, TouchId id, const Touch& touch, DisplayObject* scope);
+    int countTap(Vec2 position);
+
     Runtime& runtime_;
+    std::vector<std::variant<TouchEvent, KeyEvent, TextEvent>> queue_;
+    std::map<TouchId, Touch> touches_;
+    /// An entry, even a null one, holds over `focusOfAll_`.
+    std::map<TouchId, Handle<DisplayObject>> focusOfTouch_;
+    Handle<DisplayObject> focusOfAll_;
+    Handle<DisplayObject> modal_;
+    /// The `modalChanges_` at which each held key went down.
+    std::map<std::string, int> heldKeys_;
+    int modalChanges_ = 0;
+    std::optional<LastTap> lastTap_;
+    bool multitouch_ = false;
 };
 
 }  // namespace engine

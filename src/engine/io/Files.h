@@ -37,6 +37,9 @@ public:
     bool remove(std::string_view name, Directory directory) const;
 
 private:
+    const std::string& pathOf(Directory directory) const;
+    std::string resolveWritable(std::string_view name, Directory directory) const;
+
     DirectoryPaths paths_;
 };
 

@@ -42,10 +42,14 @@ public:
 
     void step();
     std::size_t activeCount() const;
+    /// Lets go of the callbacks of timers that have ended.
+    void sweep();
 
 private:
     Runtime& runtime_;
     std::vector<std::shared_ptr<Timer::State>> timers_;
+    /// Kept between steps for its capacity.
+    std::vector<std::shared_ptr<Timer::State>> due_;
 };
 
 }  // namespace engine

@@ -73,8 +73,12 @@ public:
 
     void step();
     std::size_t activeCount() const;
+    /// Lets go of the callbacks of tweens that have ended.
+    void sweep();
 
 private:
+    Tween add(Lifetime owner, const DisplayObject* target, TweenParams params);
+
     Runtime& runtime_;
     std::vector<std::shared_ptr<Tween::State>> tweens_;
 };

@@ -1,5 +1,6 @@
 /// Rigid bodies on display objects, in content units and content coordinates. A body follows its object when that is
-/// moved by hand or by a tween, sensors meet sensors, and contacts are delivered after the step.
+/// moved by hand or by a tween, sensors meet sensors, and contacts are delivered after the step. Shapes do not scale
+/// with their object, and an object without a parent is out of the world.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 namespace engine {
 
 class DisplayObject;
+class PhysicsWorld;
 class Runtime;
 
 enum class BodyType { kStatic, kKinematic, kDynamic };
@@ -56,6 +58,8 @@ class TouchJoint {
 public:
     virtual ~TouchJoint() = default;
     virtual void setTarget(Vec2 target) = 0;
+    /// The same, but a stiff joint gets there over a few steps, slowing down, so that the eye can follow.
+    virtual void glideTo(Vec2 target) = 0;
     virtual void setSpring(const JointSpring& spring) = 0;
 };
 
@@ -105,17 +109,20 @@ public:
     Body& addBody(DisplayObject& object, BodyType type, const std::vector<Fixture>& fixtures = {{}});
     void removeBody(DisplayObject& object);
 
-    /// Reports at once the overlaps that have begun or ended for an object that was just moved, so that a drop in the
-    /// same step as the last move sees where it landed.
+    /// Reports at once the overlaps that have begun or ended for an object that was just moved, by hand or by its stiff
+    /// joint's target, so that a drop in the same step as the last move sees where it landed.
     void updateContacts(DisplayObject& object);
 
     void step();
     std::size_t bodyCount() const;
 
 private:
-    class World;
+    void deliverContacts();
+
     Runtime& runtime_;
-    std::unique_ptr<World> world_;
+    std::unique_ptr<PhysicsWorld> world_;
+    Vec2 gravity_{0, 9.8};
+    bool paused_ = false;
 };
 
 }  // namespace engine

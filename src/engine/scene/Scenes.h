@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/display/Group.h"
@@ -57,9 +59,34 @@ public:
     const std::string& previousPath() const;
 
     void step();
+    /// Removes every scene and forgets a pending change, silently.
+    void clear();
 
 private:
+    struct Entry {
+        Factory factory;
+        Handle<Scene> scene;
+        /// Kept for as long as the scene, which may hold on to the pointer it was given.
+        Params builtWith, enteredWith;
+    };
+    struct Request {
+        std::string path;
+        Params params;
+    };
+
+    Entry& entryOf(const std::string& path);
+    Scene* sceneAt(const std::string& path) const;
+    void enter(const std::string& path, const Params& params);
+    void leave(const std::string& path, bool purge);
+
     Runtime& runtime_;
+    std::map<std::string, Entry> entries_;
+    std::optional<Request> request_;
+    std::string currentPath_;
+    std::string previousPath_;
+    std::string overlayPath_;
+    Handle<DisplayObject> overlayShield_;
+    bool purgeOnSceneChange_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 /// Alerts and the activity indicator, drawn above everything else. Either one keeps touches and keys from the game.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@
 
 namespace engine {
 
+class ActivityIndicator;
+class AlertView;
+class Group;
 class Runtime;
 
 struct Alert {
@@ -43,8 +47,32 @@ public:
     void setActivityIndicator(bool shown);
     bool isActivityIndicatorShown() const;
 
+    /// Closes everything without an answer.
+    void clear();
+
 private:
+    struct Request {
+        AlertId id = 0;
+        Alert alert;
+        Lifetime owner;
+        AlertListener listener;
+    };
+
+    void answer(std::optional<int> button);
+    void closeCurrentAlert();
+    /// Makes the stage show what has been asked for.
+    void refresh();
+    void openLayer();
+
     Runtime& runtime_;
+    /// The first one is open.
+    std::deque<Request> requests_;
+    AlertId lastId_ = 0;
+    bool indicatorWanted_ = false;
+    /// There only while something shows.
+    Handle<Group> layer_;
+    Handle<AlertView> alertView_;
+    Handle<ActivityIndicator> indicator_;
 };
 
 }  // namespace engine

@@ -51,6 +51,7 @@ public:
 private:
     void print(std::string_view line) override { printed.emplace_back(line); }
 
+    std::string scratch_;
     engine::Plugins plugins_;
 };
 

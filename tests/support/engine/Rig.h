@@ -87,8 +87,11 @@ public:
     std::vector<std::string> takeUnhandledErrors();
 
 private:
+    void touch(engine::TouchPhase phase, engine::TouchId id, engine::Vec2 position);
+
     std::unique_ptr<engine::Runtime> runtime_;
     std::vector<std::string> unhandledErrors_;
+    int stepsIntoSecond_ = 0;
 };
 
 }  // namespace support

@@ -1,0 +1,148 @@
+#include "engine/io/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "engine/core/Error.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Throws with the cause that the last system call left.
+[[noreturn]] void fail(std::string_view action, const std::string& path) {
+    const std::string cause = std::generic_category().message(errno);
+    throw Error(fmt::format("cannot {} {}: {}", action, path, cause));
+}
+
+bool wasMissing() {
+    return errno == ENOENT || errno == ENOTDIR;
+}
+
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (isOpen()) ::close(descriptor_);
+    }
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    bool flush() const { return ::fsync(descriptor_) == 0; }
+
+    bool readAll(std::string& content) const {
+        char buffer[1 << 16];
+        while (true) {
+            const ssize_t count = ::read(descriptor_, buffer, sizeof buffer);
+            if (count == 0) return true;
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) content.append(buffer, count);
+        }
+    }
+
+    bool writeAll(std::string_view content) const {
+        while (!content.empty()) {
+            const ssize_t count = ::write(descriptor_, content.data(), content.size());
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) content.remove_prefix(count);
+        }
+        return true;
+    }
+
+private:
+    int descriptor_;
+};
+
+/// A failure shows, with its cause, when the file itself is opened.
+void makeFoldersFor(const std::string& path) {
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+}
+
+}  // namespace
+
+bool Files::isValidName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos) return false;
+    return fmt::format("/{}/", name).find("/../") == std::string::npos;
+}
+
+std::string Files::resolve(std::string_view name, Directory directory) const {
+    if (!isValidName(name)) throw Error(fmt::format("\"{}\" is not a valid file name", name));
+    const std::string& base = pathOf(directory);
+    require(!base.empty(), "this device lacks a directory that the application needs");
+    return fmt::format("{}/{}", base, name);
+}
+
+const std::string& Files::pathOf(Directory directory) const {
+    switch (directory) {
+        case Directory::kResource: return paths_.resource;
+        case Directory::kDocuments: return paths_.documents;
+        case Directory::kTemporary: return paths_.temporary;
+        case Directory::kCaches: break;
+    }
+    return paths_.caches;
+}
+
+std::string Files::resolveWritable(std::string_view name, Directory directory) const {
+    if (directory == Directory::kResource) throw Error(fmt::format("cannot change {}: resources are read-only", name));
+    return resolve(name, directory);
+}
+
+bool Files::exists(std::string_view name, Directory directory) const {
+    std::error_code ignored;
+    return isValidName(name) && fs::exists(resolve(name, directory), ignored);
+}
+
+std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
+    const std::string path = resolve(name, directory);
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.isOpen() && wasMissing()) return std::nullopt;
+    std::string content;
+    if (!file.isOpen() || !file.readAll(content)) fail("read", path);
+    return content;
+}
+
+void Files::write(std::string_view name, Directory directory, std::string_view content) const {
+    const std::string path = resolveWritable(name, directory);
+    makeFoldersFor(path);
+    std::string draft = path + ".XXXXXX";
+    const OpenFile file(::mkostemp(draft.data(), O_CLOEXEC));
+    if (!file.isOpen()) fail("write", path);
+    if (file.writeAll(content) && file.flush() && std::rename(draft.c_str(), path.c_str()) == 0) return;
+
+    const int cause = errno;
+    ::unlink(draft.c_str());
+    errno = cause;
+    fail("write", path);
+}
+
+void Files::append(std::string_view name, Directory directory, std::string_view content) const {
+    const std::string path = resolveWritable(name, directory);
+    makeFoldersFor(path);
+    const OpenFile file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!file.isOpen() || !file.writeAll(content)) fail("write", path);
+}
+
+void Files::rename(std::string_view from, std::string_view to, Directory directory) const {
+    const std::string source = resolveWritable(from, directory);
+    const std::string target = resolveWritable(to, directory);
+    if (std::rename(source.c_str(), target.c_str()) != 0) fail("rename", source);
+}
+
+bool Files::remove(std::string_view name, Directory directory) const {
+    const std::string path = resolveWritable(name, directory);
+    if (::unlink(path.c_str()) == 0) return true;
+    if (!wasMissing()) fail("remove", path);
+    return false;
+}
+
+}  // namespace engine
