@@ -4,7 +4,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
-#include <random>
 
 #include "desktop/DesktopDevice.h"
 #include "desktop/Directories.h"
@@ -13,7 +12,6 @@
 #include "desktop/Settings.h"
 #include "desktop/Window.h"
 #include "engine/Runtime.h"
-#include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
 
 namespace desktop {
@@ -54,7 +52,6 @@ void play(const Options& options, const engine::ContentConfig& content, const Bo
     DesktopDevice device(settings.device, directories.paths(), settings.storePageUrl);
     const bool hasSound = device.openAudio();
     engine::Runtime runtime(device, content);
-    runtime.random().seed(std::random_device()());
     const std::shared_ptr<void> application = boot(runtime, settings.game);
 
     // Only now, so that a start that fails prints nothing but its cause.
