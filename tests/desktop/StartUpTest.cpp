@@ -1,0 +1,147 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "DesktopTest.h"
+#include "desktop/Directories.h"
+#include "desktop/Options.h"
+#include "desktop/Program.h"
+#include "desktop/Settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using desktop::Directories;
+using desktop::Options;
+using desktop::Settings;
+using testing::AllOf;
+using testing::HasSubstr;
+using Arguments = std::vector<const char*>;
+using Type = engine::SystemEvent::Type;
+
+class StartUp : public support::DesktopTest {
+protected:
+    StartUp() {
+        setVariable("SDL_VIDEODRIVER", "offscreen");
+        setVariable("ALSOFT_DRIVERS", "null");
+    }
+
+    static Options parse(Arguments arguments) {
+        arguments.insert(arguments.begin(), "bunwick");
+        return Options::parse(arguments);
+    }
+
+    /// Runs the whole program around an application that is sent SIGTERM in its third step.
+    int run(Arguments arguments) {
+        arguments.insert(arguments.begin(), "bunwick");
+        testing::internal::CaptureStderr();
+        const int status = desktop::run(arguments, {}, [this](engine::Runtime& game, const engine::Json& settings) {
+            given = settings;
+            posedAs = game.device().info();
+            auto application = std::make_shared<engine::Trackable>();
+            game.events().on(engine::kSystem, *application,
+                             [this](const engine::SystemEvent& event) { events.emplace_back(event.type, event.url); });
+            game.events().on(engine::kEnterFrame, *application, [](const engine::FrameEvent& event) {
+                if (event.frame == 3) std::raise(SIGTERM);
+            });
+            return application;
+        });
+        printed = testing::internal::GetCapturedStderr();
+        return status;
+    }
+
+    engine::Json given;
+    engine::DeviceInfo posedAs;
+    std::vector<std::pair<Type, std::string>> events;
+    std::string printed;
+};
+
+TEST_F(StartUp, OptionsAreReadAndBadOnesNamed) {
+    const Options options = parse({"--window", "800x600", "--fullscreen"});
+    EXPECT_EQ(options.window, (engine::Size{800, 600}));
+    EXPECT_TRUE(options.fullscreen);
+    EXPECT_THAT(parse({"--help"}).reply.value(), HasSubstr("--config FILE"));
+    EXPECT_THAT(parse({"--version"}).reply.value(), testing::MatchesRegex("Bunwick [0-9.]+\n"));
+
+    const Arguments bad[] = {{"--wndow"},
+                             {"--config"},
+                             {"--window", "800"},
+                             {"--window", "0x0"},
+                             {"--window", "x600"},
+                             {"--window", "800x600x2"},
+                             {"--window", "99999999999x600"},
+                             {"settings.json"}};
+    for (const Arguments& arguments : bad) EXPECT_THAT(complaint([&] { parse(arguments); }), HasSubstr(arguments[0]));
+}
+
+TEST_F(StartUp, ABadSettingsFileIsNamedWithItsFault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "not JSON"},
+        {"{\n\"debug\": tru}", "line 2"},
+        {"[]", "JSON object"},
+        {R"({"device": "phone"})", "must be an object"},
+        {R"({"device": {"modle": "x"}})", "device.modle"},
+        {R"({"device": {"platformVersion": 5}})", "device.platformVersion"},
+        {R"({"device": {"platformName": "android"}})", "\"Android\""},
+        {R"({"device": {"inches": [4, 0]}})", "device.inches"},
+    };
+    for (const auto& [content, fault] : cases) {
+        const std::string path = write("settings.json", content);
+        EXPECT_THAT(complaint([&] { Settings::load(path, {}); }), AllOf(HasSubstr(path), HasSubstr(fault)));
+    }
+    EXPECT_THAT(complaint([&] { Settings::load(scratch / "absent", {}); }), HasSubstr("No such file"));
+    EXPECT_THAT(complaint([&] { Settings::load(scratch, {}); }), HasSubstr("Is a directory"));
+}
+
+TEST_F(StartUp, AMissingResourceIsNamed) {
+    write("manifest.txt", "here.png\ngone.png\n");
+    write("here.png", "");
+    EXPECT_THAT(complaint([&] { desktop::checkResources(scratch); }), HasSubstr("gone.png"));
+}
+
+TEST_F(StartUp, DirectoriesArePrivateAndOnlyTheTemporaryOneGoes) {
+    setVariable("XDG_DATA_HOME", "relative, and so ignored");
+    setVariable("HOME", scratch);
+    engine::DirectoryPaths paths;
+    {
+        const Directories directories("");
+        paths = directories.paths();
+        EXPECT_EQ(paths.documents, scratch / ".local/share/bunwick");
+        for (const auto& path : {paths.documents, paths.temporary, paths.caches}) {
+            EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_all) << path;
+        }
+        engine::Files(paths).write("page", engine::Directory::kTemporary, "");
+    }
+    EXPECT_FALSE(fs::exists(paths.temporary));
+    EXPECT_EQ(Directories("").paths().documents, paths.documents);
+}
+
+TEST_F(StartUp, ARunStartsOpensItsLinkAndExitsOnASignal) {
+    const std::string settings = write("settings.json", R"({"debug": true, "device": {"platformName": "Android"}})");
+    ASSERT_EQ(run({"--config", settings.c_str(), "--window", "400x800", "shop://data?a=1"}), 0) << printed;
+    EXPECT_EQ(events, (decltype(events){{Type::kApplicationStart, ""},
+                                        {Type::kApplicationOpen, "shop://data?a=1"},
+                                        {Type::kApplicationExit, ""}}));
+    EXPECT_EQ(given, (engine::Json{{"debug", true}}));
+    EXPECT_EQ(posedAs.platformName, "Android");
+    EXPECT_EQ(posedAs.pixels, (engine::Size{400, 300}));
+}
+
+TEST_F(StartUp, AStartThatFailsIsOneLineAndNeverBootsTheGame) {
+    const auto expectRefusal = [&](const char* cause) {
+        EXPECT_NE(run({}), 0);
+        EXPECT_THAT(printed, AllOf(HasSubstr(cause), testing::MatchesRegex("bunwick: [^\n]*\n")));
+        EXPECT_TRUE(given.is_null());
+    };
+    {
+        const Directories firstGame("");
+        expectRefusal("already running");
+    }
+    setVariable("XDG_DATA_HOME", write("a file", ""));
+    expectRefusal("cannot save in");
+    setVariable("SDL_VIDEODRIVER", "x11");
+    setVariable("DISPLAY", std::nullopt);
+    expectRefusal("no display");
+}
+
+}  // namespace
