@@ -16,6 +16,7 @@ class Audio;
 class Device;
 class Dialogs;
 class Files;
+class Fonts;
 class Group;
 class Http;
 class Input;
@@ -91,7 +92,7 @@ public:
     /// Removes every display object, silently. The application calls it before it destroys the services they use.
     void clearStage();
     /// Display objects in memory, on the stage or not.
-    std::size_t displayObjectCount() const;
+    std::size_t displayObjectCount() const { return static_cast<std::size_t>(census_.use_count() - 1); }
 
     const Screen& screen() const;
     EventDispatcher& events();
@@ -101,6 +102,7 @@ public:
     Physics& physics();
     Scenes& scenes();
     Textures& textures();
+    Fonts& fonts();
     Audio& audio();
     Dialogs& dialogs();
     Http& http();
@@ -113,7 +115,11 @@ private:
     void reportError(const std::string& message);
     void freeRetired();
 
+    friend class DisplayObject;
     struct Services;
+
+    /// Every display object holds a share of it.
+    std::shared_ptr<const void> census_ = std::make_shared<char>();
     std::unique_ptr<Services> services_;
 };
 

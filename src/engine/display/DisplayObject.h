@@ -29,6 +29,11 @@ struct Mask {
     double xScale = 1;
     double yScale = 1;
     double rotation = 0;
+
+    /// From the picture, centred on the origin, to the masked object's local coordinates.
+    Transform transform() const { return Transform::of({x, y}, rotation, {xScale, yScale}); }
+    /// Whether a point in the masked object's local coordinates shows through.
+    bool admits(Vec2 local) const;
 };
 
 class DisplayObject : public virtual Trackable,
