@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
+#include "engine/display/Fonts.h"
 #include "engine/display/Group.h"
 #include "engine/display/Screen.h"
 #include "engine/display/Texture.h"
@@ -33,11 +34,11 @@ struct Runtime::Services {
     Files files;
     Random random;
     std::int64_t frame = 0;
-    std::size_t displayObjectCount = 0;
     bool isStepping = false;
     bool isReportingError = false;
 
     std::optional<Textures> textures;
+    std::optional<Fonts> fonts;
     EventDispatcher events;
     std::optional<Audio> audio;
     std::optional<Http> http;
@@ -59,6 +60,7 @@ Runtime::Runtime(Device& device, const ContentConfig& content)
     : services_(std::make_unique<Services>(device, content)) {
     Services& services = *services_;
     services.textures.emplace(*this);
+    services.fonts.emplace(*this);
     services.audio.emplace(*this);
     services.http.emplace(*this);
     services.timers.emplace(*this);
@@ -164,10 +166,6 @@ void Runtime::clearStage() {
     if (!services_->isStepping) freeRetired();
 }
 
-std::size_t Runtime::displayObjectCount() const {
-    return services_->displayObjectCount;
-}
-
 // clang-format off
 Group& Runtime::root() { return *services_->root; }
 Group& Runtime::sceneLayer() { return *services_->sceneLayer; }
@@ -180,6 +178,7 @@ Input& Runtime::input() { return *services_->input; }
 Physics& Runtime::physics() { return *services_->physics; }
 Scenes& Runtime::scenes() { return *services_->scenes; }
 Textures& Runtime::textures() { return *services_->textures; }
+Fonts& Runtime::fonts() { return *services_->fonts; }
 Audio& Runtime::audio() { return *services_->audio; }
 Dialogs& Runtime::dialogs() { return *services_->dialogs; }
 Http& Runtime::http() { return *services_->http; }

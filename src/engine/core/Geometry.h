@@ -65,6 +65,11 @@ struct Color {
     static constexpr Color fromBytes(double red, double green, double blue, double alpha = 255) {
         return {red / 255, green / 255, blue / 255, alpha / 255};
     }
+    /// This colour at 0, `other` at 1.
+    constexpr Color mixed(const Color& other, double share) const {
+        return {r + (other.r - r) * share, g + (other.g - g) * share, b + (other.b - b) * share,
+                a + (other.a - a) * share};
+    }
     bool operator==(const Color&) const = default;
 };
 

@@ -70,8 +70,8 @@ public:
     virtual Size size() const;
     /// Stretches a shape or picture and resizes a container. A group or a text is scaled instead.
     virtual void setSize(Size size);
-    void setWidth(double value) { setSize({value, height()}); }
-    void setHeight(double value) { setSize({width(), value}); }
+    void setWidth(double value);
+    void setHeight(double value);
 
     /// In local coordinates; nothing for a group without content.
     virtual std::optional<Bounds> localBounds() const = 0;
@@ -118,15 +118,26 @@ protected:
     /// Runs once when this object or an ancestor is removed, while its handles and its children's still work.
     /// Let go of outside things here (a lock, a focus); call no callbacks.
     virtual void onRemoved() {}
+    /// A rectangle of this size with its anchor on the origin.
+    Bounds anchored(Size size) const {
+        return {-anchorX * size.width, -anchorY * size.height, (1 - anchorX) * size.width, (1 - anchorY) * size.height};
+    }
 
 private:
     friend class Group;
     friend class Physics;
 
+    virtual std::optional<Bounds> extentInParent() const;
+    /// The two passes of a removal over a subtree.
+    virtual void announceRemoval();
+    virtual void end();
+
     Runtime& runtime_;
     Group* parent_ = nullptr;
     std::unique_ptr<Mask> mask_;
     std::shared_ptr<Body> body_;
+    std::shared_ptr<const void> census_;
+    bool isRemovalAnnounced_ = false;
 };
 
 /// Removes the object if it is still there.

@@ -17,7 +17,10 @@
 ///     blendMode                                "normal" or "add"
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Json.h"
+#include "engine/core/Random.h"
 #include "engine/display/DisplayObject.h"
 
 namespace engine {
@@ -26,6 +29,7 @@ class Emitter : public DisplayObject {
 public:
     /// Starts emitting. Throws when the description is not valid.
     Emitter(Runtime& runtime, const Json& description);
+    ~Emitter() override;
 
     /// Begins a new emission, or goes on after `pause`.
     virtual void start();
@@ -39,6 +43,35 @@ public:
 
     std::optional<Bounds> localBounds() const override { return std::nullopt; }
     void draw(Canvas& canvas) const override;
+
+private:
+    struct Settings;
+    struct Particle {
+        Vec2 position;
+        Vec2 velocity;
+        double age = 0;
+        double lifespan = 0;
+        double startSize = 0;
+        double finishSize = 0;
+        double rotation = 0;
+        double spin = 0;
+    };
+
+    void beginEmission();
+    void followFrames();
+    void step();
+    void emit(double seconds);
+    Particle newParticle();
+
+    std::unique_ptr<const Settings> settings_;
+    Random random_;
+    std::vector<Particle> particles_;
+    Subscription frames_;
+    bool isEmitting_ = false;
+    bool isPaused_ = false;
+    double emissionAge_ = 0;
+    /// The fraction of a particle that is due.
+    double owed_ = 0;
 };
 
 }  // namespace engine

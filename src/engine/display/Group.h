@@ -57,6 +57,13 @@ public:
 
 private:
     friend class DisplayObject;
+
+    std::optional<Bounds> extentInParent() const override;
+    void announceRemoval() override;
+    void end() override;
+    Transform transformAnchoring(const Bounds& block) const;
+    std::shared_ptr<DisplayObject> take(DisplayObject& child);
+
     std::vector<std::shared_ptr<DisplayObject>> children_;
 };
 

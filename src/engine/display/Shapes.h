@@ -1,9 +1,11 @@
 /// Filled and outlined figures. Each is white, without an outline and anchored at its centre until told otherwise.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Outline.h"
 
 namespace engine {
 
@@ -47,10 +49,13 @@ public:
 
     Size size() const override { return size_; }
     void setSize(Size size) override { size_ = size; }
-    std::optional<Bounds> localBounds() const override;
+    std::optional<Bounds> localBounds() const override { return anchored(size_); }
 
 protected:
     Shape(Runtime& runtime, Size size);
+
+    /// Fills and strokes the outline; without `triangles` it must be convex.
+    void paint(Canvas& canvas, std::span<const Vec2> outline, std::span<const Triangle> triangles = {}) const;
 
 private:
     Size size_;
@@ -82,7 +87,13 @@ public:
     void draw(Canvas& canvas) const override;
 
 private:
+    /// The vertices stretched over the bounds.
+    const std::vector<Vec2>& placedVertices() const;
+
+    /// As fractions of the box around them.
     std::vector<Vec2> vertices_;
+    std::vector<Triangle> triangles_;
+    mutable std::vector<Vec2> placed_;
 };
 
 /// An open stroke through points in local coordinates; the anchor means nothing.

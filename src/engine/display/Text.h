@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/display/Shapes.h"
+#include "engine/display/TextLayout.h"
 
 namespace engine {
 
@@ -37,14 +38,20 @@ public:
 
     std::optional<Emboss> emboss;
 
-    const std::string& text() const;
+    const std::string& text() const { return options_.text; }
     void setText(std::string text);
-    const TextOptions& options() const;
+    const TextOptions& options() const { return options_; }
     void setOptions(TextOptions options);
     void setFontSize(double fontSize);
+    /// Its origin is the top left corner of the bounds.
+    const TextLayout& layout() const { return layout_; }
 
-    std::optional<Bounds> localBounds() const override;
+    std::optional<Bounds> localBounds() const override { return anchored(layout_.size); }
     void draw(Canvas& canvas) const override;
+
+private:
+    TextOptions options_;
+    TextLayout layout_;
 };
 
 }  // namespace engine

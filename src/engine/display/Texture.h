@@ -9,18 +9,35 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/display/Bitmap.h"
 #include "engine/io/Files.h"
 
 namespace engine {
 
 class Runtime;
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
+    /// A file that may change or go is read at once. Throws when it is no picture.
+    Texture(std::string fileName, std::string path, double factor, bool isPermanent);
+
     /// In content units: the pixel size divided by the factor of the art variant that was chosen.
-    Size size() const;
+    Size size() const { return {pixels_.width / factor_, pixels_.height / factor_}; }
+    Size pixels() const { return pixels_; }
     /// The name that was asked for, without a variant's suffix.
-    const std::string& fileName() const;
+    const std::string& fileName() const { return fileName_; }
+
+    /// Throws when the file is damaged.
+    Bitmap decode() const;
+    /// How white the picture is, from 0 to 1, at a point given as fractions of its size.
+    double whitenessAt(Vec2 fraction) const;
+
+private:
+    std::string fileName_;
+    std::string path_;
+    double factor_;
+    Size pixels_;
+    mutable std::optional<Bitmap> kept_;
 };
 
 /// One frame's rectangle in a sheet, in content units.
@@ -42,6 +59,9 @@ struct SheetLayout {
 };
 
 struct ImageSheet {
+    /// The whole picture as the only frame.
+    static std::shared_ptr<const ImageSheet> whole(std::shared_ptr<Texture> texture);
+
     std::shared_ptr<Texture> texture;
     SheetLayout layout;
 
@@ -49,7 +69,7 @@ struct ImageSheet {
     const SheetFrame& frame(int index) const;
 };
 
-/// Shares each picture among its users for as long as it has any.
+/// Shares each picture of the resources among its users for as long as it has any.
 class Textures {
 public:
     explicit Textures(Runtime& runtime);
@@ -63,6 +83,8 @@ public:
 
 private:
     Runtime& runtime_;
+    /// By the name that was asked for.
+    std::multimap<std::pair<Directory, std::string>, std::weak_ptr<Texture>> loaded_;
 };
 
 }  // namespace engine

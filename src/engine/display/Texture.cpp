@@ -1,0 +1,106 @@
+#include "engine/display/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "engine/Runtime.h"
+#include "engine/display/Screen.h"
+
+namespace engine {
+namespace {
+
+std::string withSuffix(std::string fileName, const std::string& suffix) {
+    const std::size_t dot = fileName.find_last_of("./");
+    const bool hasExtension = dot != std::string::npos && fileName[dot] == '.';
+    return fileName.insert(hasExtension ? dot : fileName.size(), suffix);
+}
+
+/// The variant that suits the screen, then the others by how near they are to it, the sharper of two first.
+std::vector<ArtVariant> variantsByPreference(const Screen& screen) {
+    std::vector<ArtVariant> variants = screen.artVariants;
+    ArtVariant suited = variants.emplace_back(ArtVariant{.minimumScale = 0});
+    for (const ArtVariant& variant : variants) {
+        if (variant.minimumScale <= screen.scale && variant.minimumScale > suited.minimumScale) suited = variant;
+    }
+    std::ranges::stable_sort(variants, {}, [&](const ArtVariant& variant) {
+        return std::pair(std::abs(std::log2(variant.factor / suited.factor)), -variant.factor);
+    });
+    return variants;
+}
+
+std::shared_ptr<Texture> openBestVariant(Runtime& runtime, const std::string& fileName, Directory directory) {
+    for (const ArtVariant& variant : variantsByPreference(runtime.screen())) {
+        const std::string name = withSuffix(fileName, variant.suffix);
+        if (!runtime.files().exists(name, directory)) continue;
+        return std::make_shared<Texture>(fileName, runtime.files().resolve(name, directory), variant.factor,
+                                         directory == Directory::kResource);
+    }
+    throw Error("ERROR : Textures - cannot find the picture " + fileName);
+}
+
+}  // namespace
+
+Texture::Texture(std::string fileName, std::string path, double factor, bool isPermanent)
+    : fileName_(std::move(fileName)), path_(std::move(path)), factor_(factor) {
+    if (const auto size = isPermanent ? Bitmap::sizeOfPng(path_) : std::nullopt) {
+        pixels_ = *size;
+    } else {
+        kept_ = Bitmap::decode(path_);
+        pixels_ = {static_cast<double>(kept_->width), static_cast<double>(kept_->height)};
+    }
+}
+
+Bitmap Texture::decode() const {
+    return kept_ ? *kept_ : Bitmap::decode(path_);
+}
+
+double Texture::whitenessAt(Vec2 fraction) const {
+    if (!kept_) kept_ = Bitmap::decode(path_);
+    const auto pixel = [](double part, int count) {
+        return static_cast<std::size_t>(std::clamp(part * count, 0.0, count - 1.0));
+    };
+    const std::size_t index = pixel(fraction.y, kept_->height) * kept_->width + pixel(fraction.x, kept_->width);
+    return kept_->bytes[index * Bitmap::kChannels] / 255.0;
+}
+
+std::shared_ptr<const ImageSheet> ImageSheet::whole(std::shared_ptr<Texture> texture) {
+    const auto [width, height] = texture->size();
+    return std::make_shared<ImageSheet>(std::move(texture),
+                                        SheetLayout{{{.width = width, .height = height}}, width, height});
+}
+
+const SheetFrame& ImageSheet::frame(int index) const {
+    if (index < 1 || index > std::ssize(layout.frames)) {
+        throw Error(fmt::format("ERROR : ImageSheet - no frame {} in {}", index, texture->fileName()));
+    }
+    return layout.frames[index - 1];
+}
+
+Textures::Textures(Runtime& runtime) : runtime_(runtime) {}
+
+std::shared_ptr<Texture> Textures::load(const std::string& fileName, Directory directory) {
+    const std::pair key(directory, fileName);
+    // Outside the resources the same name may hold another picture by now.
+    if (const auto known = loaded_.find(key); known != loaded_.end() && directory == Directory::kResource) {
+        if (auto texture = known->second.lock()) return texture;
+    }
+    std::erase_if(loaded_, [](const auto& entry) { return entry.second.expired(); });
+    auto texture = openBestVariant(runtime_, fileName, directory);
+    loaded_.emplace(key, texture);
+    return texture;
+}
+
+std::shared_ptr<const ImageSheet> Textures::loadSheet(const std::string& fileName, SheetLayout layout) {
+    auto texture = load(fileName);
+    if (layout.sheetContentWidth <= 0) layout.sheetContentWidth = texture->size().width;
+    if (layout.sheetContentHeight <= 0) layout.sheetContentHeight = texture->size().height;
+    return std::make_shared<ImageSheet>(std::move(texture), std::move(layout));
+}
+
+std::size_t Textures::liveCount() const {
+    return std::ranges::count_if(loaded_, [](const auto& entry) { return !entry.second.expired(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,351 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Screen.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/TextLayout.h"
+#include "engine/display/Texture.h"
+
+namespace engine {
+namespace {
+
+using Source = Material::Source;
+
+/// A smooth edge fades out over one pixel, half of it on either side.
+constexpr double kFeather = 0.5;
+/// How far the point of a sharp corner may reach, in half widths of the stroke.
+constexpr double kMitreLimit = 3;
+/// Bilinear filtering skips no texel down to half size. Just before that the next level takes over.
+constexpr double kMostTexelsPerPixel = 1.9;
+constexpr double kNegligible = 1e-6;
+
+bool isUpright(const Transform& transform) {
+    return std::abs(transform.b) + std::abs(transform.c) < kNegligible ||
+           std::abs(transform.a) + std::abs(transform.d) < kNegligible;
+}
+
+/// The pixels that a unit covers, averaged over both axes.
+double meanScale(const Transform& transform) {
+    return std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c));
+}
+
+/// From the unit square onto a box.
+Transform onto(const Bounds& box) {
+    return {box.width(), 0, 0, box.height(), box.xMin, box.yMin};
+}
+
+/// Also takes NaN to 0.
+float unit(double value) {
+    return static_cast<float>(value > 0 ? std::min(value, 1.0) : 0);
+}
+
+PackedColor pack(const Color& color, double alpha) {
+    const float opacity = unit(color.a * alpha) * 255;
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(value + 0.5F); };
+    return {byte(unit(color.r) * opacity), byte(unit(color.g) * opacity), byte(unit(color.b) * opacity), byte(opacity)};
+}
+
+Vertex vertex(Vec2 position, PackedColor color, Vec2 texel = {}, const std::array<float, 4>& limits = {}) {
+    return {static_cast<float>(position.x),
+            static_cast<float>(position.y),
+            static_cast<float>(texel.x),
+            static_cast<float>(texel.y),
+            limits,
+            color};
+}
+
+/// Shows `area` of a texture on the unit square under `square`.
+void setQuad(Quad& quad, const Transform& square, const Bounds& area, const std::array<float, 4>& limits,
+             PackedColor color) {
+    const Vec2 origin{square.tx, square.ty}, across{square.a, square.b}, down{square.c, square.d};
+    quad.corners[0] = vertex(origin, color, {area.xMin, area.yMin}, limits);
+    quad.corners[1] = vertex(origin + across, color, {area.xMax, area.yMin}, limits);
+    quad.corners[2] = vertex(origin + across + down, color, {area.xMax, area.yMax}, limits);
+    quad.corners[3] = vertex(origin + down, color, {area.xMin, area.yMax}, limits);
+}
+
+Bounds extentOf(const Transform& square) {
+    const auto [a, b, c, d, x, y] = square;
+    return {x + std::min(a, 0.0) + std::min(c, 0.0), y + std::min(b, 0.0) + std::min(d, 0.0),
+            x + std::max(a, 0.0) + std::max(c, 0.0), y + std::max(b, 0.0) + std::max(d, 0.0)};
+}
+
+/// Where to sample a frame that is drawn on the unit square under `square`.
+struct Sampling {
+    Sampling(const ImageSheet& sheet, const SheetFrame& frame, const Transform& square) {
+        const Size pixels = sheet.texture->pixels();
+        const Vec2 density{pixels.width / sheet.layout.sheetContentWidth,
+                           pixels.height / sheet.layout.sheetContentHeight};
+        Bounds texels{frame.x * density.x, frame.y * density.y, (frame.x + frame.width) * density.x,
+                      (frame.y + frame.height) * density.y};
+        int width = static_cast<int>(pixels.width), height = static_cast<int>(pixels.height);
+        while (level + 1 < kPictureLevels && isCrowded(texels.width(), square.a, square.b) &&
+               isCrowded(texels.height(), square.c, square.d)) {
+            ++level;
+            texels = {texels.xMin / 2, texels.yMin / 2, texels.xMax / 2, texels.yMax / 2};
+            width /= 2, height /= 2;
+        }
+
+        const Vec2 texel{1.0 / width, 1.0 / height};
+        area = {texels.xMin * texel.x, texels.yMin * texel.y, texels.xMax * texel.x, texels.yMax * texel.y};
+        // In a smaller level, a texel that the frame's edge cuts through is mixed with the neighbour's.
+        if (level > 0) {
+            texels = {std::ceil(texels.xMin), std::ceil(texels.yMin), std::floor(texels.xMax), std::floor(texels.yMax)};
+        }
+        limits = {static_cast<float>((texels.xMin + 0.5) * texel.x), static_cast<float>((texels.yMin + 0.5) * texel.y),
+                  static_cast<float>((texels.xMax - 0.5) * texel.x), static_cast<float>((texels.yMax - 0.5) * texel.y)};
+    }
+
+    /// Whether these texels are too many for a side of (dx, dy) pixels, and enough to be halved.
+    static bool isCrowded(double texels, double dx, double dy) {
+        return texels * texels > kMostTexelsPerPixel * kMostTexelsPerPixel * (dx * dx + dy * dy) && texels >= 4;
+    }
+
+    int level = 0;
+    Bounds area;
+    std::array<float, 4> limits{};
+};
+
+/// Gives the points of a filled figure their colour and their place in the pattern.
+class Brush {
+public:
+    Brush(const Fill& fill, const Transform& toPixels, double alpha)
+        : fill_(fill), toBox_((toPixels * onto(fill.box)).inverse()), alpha_(alpha) {}
+
+    /// Makes `material` draw the fill's pattern.
+    void loadPattern(const Transform& toPixels, Material& material) {
+        const RepeatingFill& pattern = *fill_.pattern;
+        const SheetFrame& frame = pattern.sheet->frame(pattern.frame);
+        const bool isSized = pattern.tileSize.width > 0 && pattern.tileSize.height > 0;
+        const auto [width, height] = isSized ? pattern.tileSize : frame.logicalSize();
+        const Transform tile = toPixels * Transform{width, 0, 0, height, fill_.box.xMin, fill_.box.yMin};
+        toPattern_ = Transform::of({std::fmod(pattern.offset.x, 1), std::fmod(pattern.offset.y, 1)}) * tile.inverse();
+
+        const Sampling sampling(*pattern.sheet, frame, tile);
+        limits_ = sampling.limits;
+        material.source = Source::kPattern;
+        material.texture = pattern.sheet->texture.get();
+        material.layer = sampling.level;
+        material.tile = {static_cast<float>(sampling.area.xMin), static_cast<float>(sampling.area.yMin),
+                         static_cast<float>(sampling.area.width()), static_cast<float>(sampling.area.height())};
+    }
+
+    Vertex at(Vec2 pixel, double coverage = 1) const {
+        return vertex(pixel, pack(colorAt(pixel), alpha_ * coverage), toPattern_.apply(pixel), limits_);
+    }
+
+private:
+    Color colorAt(Vec2 pixel) const {
+        const Color& tint = fill_.tint.color;
+        if (!fill_.gradient) return tint;
+        using enum Gradient::Direction;
+        const auto& [from, to, direction] = *fill_.gradient;
+        const Vec2 place = toBox_.apply(pixel);
+        const double along = unit(direction == kDown || direction == kUp ? place.y : place.x);
+        const Color color = from.mixed(to, direction == kDown || direction == kRight ? along : 1 - along);
+        return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+    }
+
+    const Fill& fill_;
+    Transform toBox_;
+    Transform toPattern_;
+    std::array<float, 4> limits_{};
+    double alpha_;
+};
+
+bool isUprightBox(std::span<const Vec2> outline, const Transform& toPixels) {
+    if (outline.size() != 4 || !isUpright(toPixels)) return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vec2 edge = outline[(i + 1) % 4] - outline[i];
+        if (edge.x != 0 && edge.y != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const DrawList& Canvas::record(Runtime& runtime, Size pixels) {
+    const Screen& screen = runtime.screen();
+    const Bounds viewport = screen.viewport(pixels);
+    glyphs_.trim();
+    list_.clear();
+    list_.clips.push_back({.scissor = viewport});
+    state_ = {.transform = onto(viewport) * onto(screen.visible).inverse()};
+    drawObject(runtime.root());
+    return list_;
+}
+
+void Canvas::drawObject(const DisplayObject& child) {
+    if (!child.isVisible || child.alpha <= 0) return;
+    const State outer = state_;
+    state_.transform = outer.transform * child.transform();
+    state_.alpha *= std::min(child.alpha, 1.0);
+    if (child.blendMode != BlendMode::kNormal) state_.blendMode = child.blendMode;
+    if (state_.transform.isInvertible() && (!child.mask() || applyMask(*child.mask()))) child.draw(*this);
+    state_ = outer;
+}
+
+bool Canvas::clipTo(const Bounds& box) {
+    return pushClip(box, state_.transform, nullptr);
+}
+
+bool Canvas::applyMask(const Mask& mask) {
+    return pushClip(Bounds::around({}, mask.texture->size()), state_.transform * mask.transform(), mask.texture.get());
+}
+
+bool Canvas::pushClip(const Bounds& box, const Transform& toPixels, const Texture* texture) {
+    const Transform square = toPixels * onto(box);
+    const Bounds extent = extentOf(square);
+    if (!square.isInvertible() || isClippedAway(extent)) return false;
+
+    Clip clip = list_.clips[state_.clip];
+    const auto edge = [](double pixel) { return std::ceil(pixel - 0.5); };
+    clip.scissor = {std::max(clip.scissor.xMin, edge(extent.xMin)), std::max(clip.scissor.yMin, edge(extent.yMin)),
+                    std::min(clip.scissor.xMax, edge(extent.xMax)), std::min(clip.scissor.yMax, edge(extent.yMax))};
+    // Past the last texture unit a mask still clips to its rectangle.
+    if ((texture || !isUpright(square)) && clip.maskCount < kMaxMasks) {
+        clip = {clip.scissor, clip.maskCount + 1, state_.clip, texture, square.inverse()};
+    }
+    state_.clip = static_cast<int>(list_.clips.size());
+    list_.clips.push_back(clip);
+    return true;
+}
+
+Material Canvas::material(Source source, const Tint& tint) const {
+    return {.source = source,
+            .clip = state_.clip,
+            .blendMode = state_.blendMode,
+            .brightness = static_cast<float>(tint.brightness)};
+}
+
+void Canvas::drawFrame(const ImageSheet& sheet, const SheetFrame& frame, const Bounds& box, const Tint& tint) {
+    const Transform square = state_.transform * onto(box);
+    if (isClippedAway(extentOf(square))) return;
+    const Sampling sampling(sheet, frame, square);
+    Material picture = material(Source::kPicture, tint);
+    picture.texture = sheet.texture.get();
+    picture.layer = sampling.level;
+    setQuad(list_.add(picture), square, sampling.area, sampling.limits, pack(tint.color, state_.alpha));
+}
+
+void Canvas::drawFrame(const ImageSheet& sheet, const SheetFrame& frame, const Bounds& box, const Tint& tint,
+                       const Transform& placement) {
+    const Transform outer = std::exchange(state_.transform, state_.transform * placement);
+    drawFrame(sheet, frame, box, tint);
+    state_.transform = outer;
+}
+
+void Canvas::drawText(const TextLayout& layout, Vec2 corner, const Tint& tint) {
+    const Transform& toPixels = state_.transform;
+    const double scale = std::max(std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d));
+    if (!(layout.fontSize * scale > 0)) return;
+    const int size = GlyphAtlas::sizeFor(layout.fontSize * scale);
+    const double unitsPerTexel = layout.fontSize / size;
+    const bool isLevel = std::abs(toPixels.b) < kNegligible;
+    const PackedColor color = pack(tint.color, state_.alpha);
+    Material glyphs = material(Source::kGlyphs, tint);
+
+    for (const TextLayout::Character& character : layout.characters) {
+        if (!character.face) continue;
+        const GlyphAtlas::Glyph& glyph = glyphs_.glyph(*character.face, character.code, size);
+        const Vec2 pen = corner + Vec2{character.x, character.line * layout.lineHeight + layout.baseline};
+        Transform fromPen = toPixels * Transform{unitsPerTexel, 0, 0, unitsPerTexel, pen.x, pen.y};
+        // A baseline between two rows of pixels would blur every letter.
+        if (isLevel) fromPen.ty = std::round(fromPen.ty);
+        const Transform square = fromPen * onto(glyph.box);
+        if (!square.isInvertible() || isClippedAway(extentOf(square))) continue;
+        glyphs.layer = glyph.page;
+        setQuad(list_.add(glyphs), square, glyph.area, {}, color);
+    }
+}
+
+std::span<const Vec2> Canvas::roundedBox(const Bounds& box, Vec2 radii) {
+    outline_.clear();
+    appendRoundedBox(outline_, box, radii, meanScale(state_.transform));
+    return outline_;
+}
+
+bool Canvas::traceJoints(std::span<const Vec2> points, bool isClosed, double reach) {
+    if (points.size() < 2) return false;
+    const Bounds extent = state_.transform.apply(boundsOf(points));
+    const double margin = reach * kMitreLimit;
+    if (isClippedAway({extent.xMin - margin, extent.yMin - margin, extent.xMax + margin, extent.yMax + margin})) {
+        return false;
+    }
+
+    joints_.clear();
+    for (const Vec2 point : points) joints_.push_back({state_.transform.apply(point)});
+    const std::size_t count = joints_.size();
+    // The unit normal of the edge to the nearest distinct point on one side; none at an open end.
+    const auto normal = [&](std::size_t at, bool isAhead) {
+        const std::size_t available = isClosed ? count - 1 : isAhead ? count - 1 - at : at;
+        for (std::size_t gap = 1; gap <= available; ++gap) {
+            const Vec2 edge = joints_[(isAhead ? at + gap : at + count - gap) % count].position - joints_[at].position;
+            const double length = edge.length();
+            if (length > kNegligible) return Vec2{edge.y, -edge.x} / (isAhead ? length : -length);
+        }
+        return Vec2{};
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 before = normal(i, false), after = normal(i, true);
+        const Vec2 sum = before + after;
+        const double length = sum.length();
+        if (length < kNegligible) continue;
+        const bool isEnd = before == Vec2{} || after == Vec2{};
+        joints_[i].mitre = isEnd ? sum : sum / length * std::min(2 / length, kMitreLimit);
+    }
+    return true;
+}
+
+void Canvas::fill(std::span<const Vec2> outline, std::span<const Triangle> triangles, const Fill& fill) {
+    const Transform& toPixels = state_.transform;
+    const double area = signedArea(outline) * (toPixels.a * toPixels.d - toPixels.b * toPixels.c);
+    if (fill.tint.color.a <= 0 || area == 0 || !traceJoints(outline, true, kFeather)) return;
+    Brush brush(fill, toPixels, state_.alpha);
+    Material paint = material(Source::kSolid, fill.tint);
+    if (fill.pattern) brush.loadPattern(toPixels, paint);
+
+    // An upright box keeps hard edges, so that it meets its neighbours without a seam.
+    const double outwards = isUprightBox(outline, toPixels) ? 0 : std::copysign(kFeather, area);
+    const std::size_t count = joints_.size();
+    const auto inner = [&](std::size_t i) { return brush.at(joints_[i].position - joints_[i].mitre * outwards); };
+    const auto outer = [&](std::size_t i) { return brush.at(joints_[i].position + joints_[i].mitre * outwards, 0); };
+
+    for (const auto& [a, b, c] : triangles) list_.add(paint).corners = {inner(a), inner(b), inner(c), inner(c)};
+    for (std::size_t i = 0; triangles.empty() && i + 2 < count - i; ++i) {
+        list_.add(paint).corners = {inner(i), inner(i + 1), inner(count - 2 - i), inner(count - 1 - i)};
+    }
+    for (std::size_t i = 0; outwards != 0 && i < count; ++i) {
+        const std::size_t next = (i + 1) % count;
+        list_.add(paint).corners = {outer(i), outer(next), inner(next), inner(i)};
+    }
+}
+
+void Canvas::stroke(std::span<const Vec2> points, const Stroke& stroke) {
+    if (stroke.width <= 0 || stroke.color.a <= 0) return;
+    const double width = stroke.width * meanScale(state_.transform);
+    const double core = std::max(width / 2 - kFeather, 0.0);
+    const double reach = core + 2 * kFeather;
+    if (!traceJoints(points, stroke.isClosed, reach)) return;
+
+    // Across the stroke: a fading edge, the core, a fading edge. One thinner than a pixel is fainter instead.
+    const PackedColor color = pack(stroke.color, state_.alpha * std::min(width, 1.0));
+    const std::pair<double, PackedColor> rails[] = {{-reach, {}}, {-core, color}, {core, color}, {reach, {}}};
+    const auto on = [&](std::size_t rail, const Joint& joint) {
+        return vertex(joint.position + joint.mitre * rails[rail].first, rails[rail].second);
+    };
+    const Material paint = material(Source::kSolid, {});
+    for (std::size_t i = stroke.isClosed ? 0 : 1; i < joints_.size(); ++i) {
+        const Joint& from = joints_[(i + joints_.size() - 1) % joints_.size()];
+        const Joint& to = joints_[i];
+        for (std::size_t rail = 0; rail < 3; ++rail) {
+            list_.add(paint).corners = {on(rail, from), on(rail, to), on(rail + 1, to), on(rail + 1, from)};
+        }
+    }
+}
+
+}  // namespace engine

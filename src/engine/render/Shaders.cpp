@@ -1,0 +1,141 @@
+#include "engine/render/Shaders.h"
+
+#include <array>
+#include <numeric>
+#include <string>
+
+#include <fmt/core.h>
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+attribute vec2 aPosition;
+attribute vec2 aTexel;
+attribute vec4 aLimits;
+attribute vec4 aColor;
+uniform vec2 uPixelSize;
+varying vec2 vTexel;
+varying vec4 vLimits;
+varying vec4 vColor;
+#if MASKS > 0
+uniform vec3 uToMask[2 * MASKS];
+varying vec2 vMask[MASKS];
+#endif
+
+void main() {
+    gl_Position = vec4(aPosition * uPixelSize + vec2(-1.0, 1.0), 0.0, 1.0);
+    vTexel = aTexel;
+    vLimits = aLimits;
+    vColor = aColor;
+#if MASKS > 0
+    vec3 pixel = vec3(aPosition, 1.0);
+    for (int i = 0; i < MASKS; ++i) vMask[i] = vec2(dot(uToMask[2 * i], pixel), dot(uToMask[2 * i + 1], pixel));
+#endif
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D uPicture;
+uniform vec4 uTile;
+uniform float uBrightness;
+varying vec2 vTexel;
+varying vec4 vLimits;
+varying vec4 vColor;
+#if MASKS > 0
+uniform sampler2D uMask[MASKS];
+varying vec2 vMask[MASKS];
+#endif
+
+void main() {
+#if defined(PICTURE)
+    vec4 color = vColor * texture2D(uPicture, clamp(vTexel, vLimits.xy, vLimits.zw));
+#elif defined(PATTERN)
+    vec4 color = vColor * texture2D(uPicture, clamp(uTile.xy + fract(vTexel) * uTile.zw, vLimits.xy, vLimits.zw));
+#elif defined(GLYPHS)
+    vec4 color = vColor * texture2D(uPicture, vTexel).a;
+#else
+    vec4 color = vColor;
+#endif
+#if BRIGHTNESS
+    color.rgb = clamp(color.rgb + uBrightness * color.a, 0.0, color.a);
+#endif
+#if MASKS > 0
+    for (int i = 0; i < MASKS; ++i) {
+        vec2 inside = step(abs(vMask[i] - 0.5), vec2(0.5));
+        color *= texture2D(uMask[i], vMask[i]).r * inside.x * inside.y;
+    }
+#endif
+    gl_FragColor = color;
+}
+)";
+
+std::string definitions(const Shaders::Variant& variant) {
+    constexpr const char* kSources[] = {"SOLID", "PICTURE", "PATTERN", "GLYPHS"};
+    return fmt::format("#version 100\n#define {}\n#define MASKS {}\n#define BRIGHTNESS {:d}\n",
+                       kSources[static_cast<int>(variant.source)], variant.maskCount, variant.hasBrightness);
+}
+
+/// Gives the compiler's messages.
+std::string attachShader(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    std::array<char, 512> messages{};
+    glGetShaderInfoLog(shader, messages.size(), nullptr, messages.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return messages.data();
+}
+
+Shaders::Program build(const Shaders::Variant& variant) {
+    const GLuint name = glCreateProgram();
+    std::string messages = attachShader(name, GL_VERTEX_SHADER, definitions(variant) + kVertexShader);
+    messages += attachShader(name, GL_FRAGMENT_SHADER, definitions(variant) + kFragmentShader);
+    glBindAttribLocation(name, Shaders::kPosition, "aPosition");
+    glBindAttribLocation(name, Shaders::kTexel, "aTexel");
+    glBindAttribLocation(name, Shaders::kLimits, "aLimits");
+    glBindAttribLocation(name, Shaders::kColor, "aColor");
+    glLinkProgram(name);
+
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        std::array<char, 512> linkerMessages{};
+        glGetProgramInfoLog(name, linkerMessages.size(), nullptr, linkerMessages.data());
+        glDeleteProgram(name);
+        throw Error("ERROR : Renderer - cannot build a shader: " + messages + linkerMessages.data());
+    }
+
+    std::array<GLint, kMaxMasks> maskUnits{};
+    std::iota(maskUnits.begin(), maskUnits.end(), 1);
+    glUseProgram(name);
+    glUniform1iv(glGetUniformLocation(name, "uMask"), variant.maskCount, maskUnits.data());
+    return {.name = name,
+            .pixelSize = glGetUniformLocation(name, "uPixelSize"),
+            .toMask = glGetUniformLocation(name, "uToMask"),
+            .tile = glGetUniformLocation(name, "uTile"),
+            .brightness = glGetUniformLocation(name, "uBrightness")};
+}
+
+}  // namespace
+
+Shaders::~Shaders() {
+    glUseProgram(0);
+    for (const auto& [variant, program] : programs_) glDeleteProgram(program.name);
+}
+
+const Shaders::Program& Shaders::use(const Variant& variant) {
+    auto found = programs_.find(variant);
+    if (found == programs_.end()) found = programs_.emplace(variant, build(variant)).first;
+    glUseProgram(found->second.name);
+    return found->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+/// The renderer's GL programs. Each does only what its material needs, which is what keeps software GL quick; they are
+/// compiled when first used.
+#pragma once
+
+#include <compare>
+#include <map>
+
+#include <GLES2/gl2.h>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Shaders {
+public:
+    enum Attribute : GLuint { kPosition, kTexel, kLimits, kColor };
+
+    struct Variant {
+        Material::Source source = Material::Source::kSolid;
+        int maskCount = 0;
+        bool hasBrightness = false;
+
+        auto operator<=>(const Variant&) const = default;
+    };
+
+    /// The picture is on texture unit 0 and the masks follow it.
+    struct Program {
+        GLuint name = 0;
+        GLint pixelSize = -1;
+        GLint toMask = -1;
+        GLint tile = -1;
+        GLint brightness = -1;
+    };
+
+    Shaders() = default;
+    Shaders(const Shaders&) = delete;
+    Shaders& operator=(const Shaders&) = delete;
+    ~Shaders();
+
+    /// Makes it the current program. Throws when it does not compile.
+    const Program& use(const Variant& variant);
+
+private:
+    std::map<Variant, Program> programs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "support/engine/Offscreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/display/Screen.h"
+
+namespace support {
+namespace {
+
+constexpr int kChannels = 4;
+
+void check(bool succeeded, const std::string& what) {
+    if (!succeeded) throw engine::Error("ERROR : Offscreen - cannot " + what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+/// Draws into a texture, because a hidden window's own pixels need not exist.
+class Offscreen::Context {
+public:
+    Context() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        check(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "start the video");
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        window_ = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        check(window_ != nullptr, "make a window");
+        context_ = SDL_GL_CreateContext(window_);
+        check(context_ != nullptr, "make a GL context");
+        glGenFramebuffers(1, &framebuffer_);
+        glGenTextures(1, &surface_);
+    }
+
+    ~Context() {
+        SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void makeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+
+    void resize(engine::Size pixels) {
+        if (std::exchange(pixels_, pixels) == pixels) return;
+        glBindTexture(GL_TEXTURE_2D, surface_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height),
+                     0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface_, 0);
+    }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    GLuint framebuffer_ = 0;
+    GLuint surface_ = 0;
+    engine::Size pixels_;
+};
+
+Offscreen& Offscreen::shared() {
+    // Never destroyed: the driver's own exit handlers may have run by the time a static's destructor does.
+    static auto* offscreen = new Offscreen;
+    return *offscreen;
+}
+
+Offscreen::Offscreen() : context_(std::make_unique<Context>()), renderer_(std::make_unique<engine::Renderer>()) {}
+
+Offscreen::~Offscreen() {
+    context_->makeCurrent();
+}
+
+void Offscreen::render(engine::Runtime& runtime, engine::Size pixels) {
+    context_->makeCurrent();
+    context_->resize(pixels);
+    renderer_->draw(runtime, pixels);
+    glFinish();
+    engine::require(glGetError() == GL_NO_ERROR, "ERROR : Offscreen - the frame left a GL error");
+}
+
+Picture Offscreen::draw(engine::Runtime& runtime, engine::Size pixels) {
+    render(runtime, pixels);
+    const engine::Vec2 first = runtime.screen().toContent({}, pixels);
+    const engine::Vec2 last = runtime.screen().toContent({pixels.width, pixels.height}, pixels);
+    Picture picture{.width = static_cast<int>(pixels.width),
+                    .height = static_cast<int>(pixels.height),
+                    .visible = {first.x, first.y, last.x, last.y}};
+    const auto rowBytes = static_cast<std::size_t>(picture.width) * kChannels;
+    picture.pixels.resize(rowBytes * picture.height);
+    for (int y = 0; y < picture.height; ++y) {
+        glReadPixels(0, picture.height - 1 - y, picture.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                     &picture.pixels[y * rowBytes]);
+    }
+    return picture;
+}
+
+engine::Color Picture::at(engine::Vec2 position) const {
+    const auto pixel = [](double offset, double extent, int count) {
+        return static_cast<std::size_t>(std::clamp(offset / extent * count + 1e-6, 0.0, count - 1.0));
+    };
+    const std::size_t x = pixel(position.x - visible.xMin, visible.width(), width);
+    const std::size_t y = pixel(position.y - visible.yMin, visible.height(), height);
+    const unsigned char* bytes = &pixels[(y * width + x) * kChannels];
+    return engine::Color::fromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
+void Picture::save(const std::string& path) const {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(pixels.data()), width, height, 32,
+                                           width * kChannels, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    check(surface && IMG_SavePNG(surface.get(), path.c_str()) == 0, "write " + path);
+}
+
+Picture Rig::draw() {
+    return Offscreen::shared().draw(runtime(), device.info().pixels);
+}
+
+void Rig::snapshot(const std::string& name) {
+    const char* folder = std::getenv("BUNWICK_SHOTS");
+    if (!folder || !*folder) return;
+    std::filesystem::create_directories(folder);
+    draw().save(std::string(folder) + "/" + name + ".png");
+}
+
+}  // namespace support

@@ -1,0 +1,31 @@
+/// A GL context without a display, and a renderer on it.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Renderer.h"
+#include "support/engine/Rig.h"
+
+namespace support {
+
+class Offscreen {
+public:
+    /// The process's one: making a context and its shaders takes longer than most tests do.
+    static Offscreen& shared();
+
+    Offscreen();
+    ~Offscreen();
+
+    /// Draws a frame and waits until it is done.
+    void render(engine::Runtime& runtime, engine::Size pixels);
+    /// Draws a frame and reads it back.
+    Picture draw(engine::Runtime& runtime, engine::Size pixels);
+    const engine::RenderStats& stats() const { return renderer_->stats(); }
+
+private:
+    class Context;
+    std::unique_ptr<Context> context_;
+    std::unique_ptr<engine::Renderer> renderer_;
+};
+
+}  // namespace support
