@@ -1,0 +1,26 @@
+/// Keeps what cannot be read out of harm's way, beside the saved data, as "NAME.damaged-1", "NAME.damaged-2" and so on.
+/// Both functions report where it went, and throw `StorageError` when it cannot be kept.
+#pragma once
+
+#include "wfkit/Storage/ErrorHits.h"
+#include "wfkit/Storage/StorageBackend.h"
+
+namespace wfkit {
+
+class DamagedData {
+public:
+    DamagedData(const engine::Files& files, ErrorHits& errors) : files_(files), errors_(errors) {}
+
+    /// The same content is kept only once.
+    void keepContent(std::string_view fileName, engine::Directory directory, std::string_view content) const;
+    /// Moves a closed database out of the way, and returns its new name.
+    std::string keepDatabase(std::string_view fileName, engine::Directory directory) const;
+
+private:
+    void reportKept(std::string_view fileName, const std::string& keptName, engine::Directory directory) const;
+
+    const engine::Files& files_;
+    ErrorHits& errors_;
+};
+
+}  // namespace wfkit

@@ -1,0 +1,46 @@
+/// What the two ways of keeping a table have in common. A table is a JSON object or array, read and written whole under
+/// a name and a directory.
+///
+/// "Nothing is saved" and "it could not be read" are never confused, since the first lets defaults take the place of a
+/// player's progress. Damaged content is kept aside before a read reports nothing; any other failure throws.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "engine/io/Files.h"
+
+namespace wfkit {
+
+inline constexpr std::string_view kDefaultFileName = "data.txt";
+
+/// Saved data exists, or may, but can neither be read nor kept aside. The text is fit to show to the player.
+class StorageError : public engine::Error {
+public:
+    StorageError(std::string_view fileName, std::string_view reason);
+};
+
+/// Whether a change is saved at once, or left to the next save, the next suspend or the exit.
+enum class Save { kNow, kLater };
+
+/// A table that is copied to the target of a read when that has nothing.
+struct DefaultFile {
+    std::string fileName{kDefaultFileName};
+    /// When absent: the resources for `WFTableToFile`, the documents otherwise.
+    std::optional<engine::Directory> directory;
+};
+
+class StorageBackend {
+public:
+    virtual ~StorageBackend() = default;
+
+    /// Null when nothing is saved.
+    virtual engine::Json read(std::string_view fileName, engine::Directory directory) = 0;
+    /// A failure is reported, leaves the old content and gives false.
+    virtual bool write(const engine::Json& table, std::string_view fileName, engine::Directory directory) = 0;
+};
+
+}  // namespace wfkit

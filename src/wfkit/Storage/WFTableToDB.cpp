@@ -1,0 +1,91 @@
+#include "wfkit/Storage/WFTableToDB.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "wfkit/Core/JsonView.h"
+
+namespace wfkit {
+
+using engine::Directory;
+using engine::Json;
+
+namespace {
+
+/// The rows that a statement gives before it runs into the damage.
+std::vector<SqlRow> readableRows(Database& damaged, std::string_view sql, const SqlValues& values = {}) {
+    std::vector<SqlRow> rows;
+    try {
+        damaged.forEachRow(sql, values, [&](SqlRow row) { rows.push_back(std::move(row)); });
+    } catch (const SqlError&) {
+    }
+    return rows;
+}
+
+}  // namespace
+
+WFTableToDB::WFTableToDB(const engine::Files& files, ErrorHits& errors)
+    : errors_(errors),
+      damaged_(files, errors),
+      rows_(layer_, "TableToDB", &TableToDB::id,
+            {.dbFilename = "tables.db",
+             .sql_create = "CREATE TABLE IF NOT EXISTS tabletodb "
+                           "(id INTEGER PRIMARY KEY, file CHAR UNIQUE NOT NULL, content CHAR)"}),
+      database_(rows_, files, errors, [this](Database& damaged) { salvage(damaged); }) {
+    rows_.has_p("file", &TableToDB::file).has_p("content", &TableToDB::content);
+}
+
+Json WFTableToDB::read(std::string_view fileName, Directory directory) {
+    // Opening a database would create it.
+    if (directory == Directory::kResource) return nullptr;
+
+    std::optional<TableToDB> row;
+    const auto failure =
+        database_.run(directory, fmt::format("WFTableToDB: Error searching for file '{}'", fileName), [&] {
+            row = find_by_file(fileName);
+            // A damaged index can hide a row without any error.
+            if (!row) rows_.connection()->checkIntegrity();
+        });
+    if (failure) throw StorageError(fileName, *failure);
+    if (!row || !row->content) return nullptr;
+    if (Json table = decodeJson(*row->content); table.is_structured()) return table;
+
+    errors_.send(fmt::format("WFTableToDB: File '{}' is not a JSON file.", fileName));
+    damaged_.keepContent(fileName, directory, *row->content);
+    return nullptr;
+}
+
+Json WFTableToDB::read(std::string_view fileName, Directory directory, const DefaultFile& defaultFile) {
+    if (Json table = read(fileName, directory); !table.is_null()) return table;
+    Json table = read(defaultFile.fileName, defaultFile.directory.value_or(Directory::kDocuments));
+    if (!table.is_null()) write(table, fileName, directory);
+    return table;
+}
+
+bool WFTableToDB::write(const Json& table, std::string_view fileName, Directory directory) {
+    engine::require(table.is_structured(), "ERROR : WFTableToDB : write - table to write is nil!");
+    engine::require(directory != Directory::kResource,
+                    "ERROR : WFTableToDB : write - the resource directory cannot be written");
+
+    const auto failure = database_.run(directory, fmt::format("WFTableToDB: Failed to write to '{}'", fileName), [&] {
+        TableToDB row = find_by_file(fileName).value_or(TableToDB{.file = std::string(fileName)});
+        row.content = encodeJson(table);
+        rows_.save(row);
+    });
+    return !failure;
+}
+
+/// One damaged page must not cost the player every table, so each row is fetched on its own, bypassing the index.
+void WFTableToDB::salvage(Database& damaged) {
+    // Lets SQLite read a file that is shorter than its header says.
+    readableRows(damaged, "PRAGMA writable_schema = ON");
+    for (const SqlRow& key : readableRows(damaged, "SELECT id FROM tabletodb NOT INDEXED")) {
+        for (const SqlRow& row : readableRows(damaged, "SELECT * FROM tabletodb WHERE id = ?", {key["id"]})) {
+            if (!decodeJson(row["content"].text().value_or("")).is_structured()) continue;
+            rows_.execute("INSERT OR IGNORE INTO tabletodb (file, content) VALUES (?, ?)",
+                          {row["file"], row["content"]});
+        }
+    }
+}
+
+}  // namespace wfkit

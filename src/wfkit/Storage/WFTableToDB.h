@@ -1,0 +1,37 @@
+/// Keeps each table's JSON text as one row of "tables.db" in its directory: the primary backend of `WFTableToDisk`.
+#pragma once
+
+#include "wfkit/Persistent/PersistentClass.h"
+#include "wfkit/Storage/WFTableToDiskCommon.h"
+
+namespace wfkit {
+
+class WFTableToDB final : public StorageBackend {
+public:
+    WFTableToDB(const engine::Files& files, ErrorHits& errors);
+
+    engine::Json read(std::string_view fileName, engine::Directory directory = engine::Directory::kDocuments) override;
+    engine::Json read(std::string_view fileName, engine::Directory directory, const DefaultFile& defaultFile);
+    bool write(const engine::Json& table, std::string_view fileName,
+               engine::Directory directory = engine::Directory::kDocuments) override;
+
+private:
+    struct TableToDB : PersistentObject {
+        std::optional<std::int64_t> id;
+        std::string file;
+        std::optional<std::string> content;
+    };
+
+    std::optional<TableToDB> find_by_file(std::string_view fileName) {
+        return rows_.findFirst(&TableToDB::file, fileName);
+    }
+    void salvage(Database& damaged);
+
+    ErrorHits& errors_;
+    DamagedData damaged_;
+    PersistentSQLite layer_;
+    PersistentClass<TableToDB> rows_;
+    WFTableToDiskCommon database_;
+};
+
+}  // namespace wfkit

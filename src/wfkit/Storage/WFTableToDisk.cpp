@@ -1,0 +1,115 @@
+#include "wfkit/Storage/WFTableToDisk.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "wfkit/Core/JsonView.h"
+#include "wfkit/Storage/WFTableToDB.h"
+#include "wfkit/Storage/WFTableToDiskMetadata.h"
+
+namespace wfkit {
+
+using engine::Directory;
+using engine::Json;
+
+namespace {
+
+std::string_view pathOf(TableBackend backend) {
+    return engine::nameOf(kTableBackendPaths, backend);
+}
+
+}  // namespace
+
+WFTableToDisk::WFTableToDisk(const engine::Files& files, ErrorHits& errors, WFTableToDiskConfig config)
+    : config_(std::move(config)),
+      errors_(errors),
+      damaged_(files, errors),
+      tableToFile_(files, errors),
+      tableToDB_(std::make_unique<WFTableToDB>(files, errors)),
+      metadata_(std::make_unique<WFTableToDiskMetadata>(files, errors)) {}
+
+WFTableToDisk::~WFTableToDisk() = default;
+
+Json WFTableToDisk::read(std::string_view filename, Directory directory) {
+    if (directory == Directory::kResource) return tableToFile_.read(filename, directory);
+    if (const auto unsaved = unsaved_.find({std::string(filename), directory}); unsaved != unsaved_.end()) {
+        return decodeJson(unsaved->second);
+    }
+
+    // The metadata can be lost on its own, and then the primary still holds the newest data.
+    const std::optional<TableBackend> recorded = recordedBackend(filename, directory);
+    if (Json table = backend(recorded.value_or(config_.primary)).read(filename, directory); !table.is_null()) {
+        return table;
+    }
+    if (recorded) {
+        errors_.send(
+            fmt::format("WFTableToDisk: read for '{}' failed with saved module '{}'", filename, pathOf(*recorded)));
+    }
+    return readFallbacks(filename, directory);
+}
+
+Json WFTableToDisk::read(std::string_view filename, Directory directory, const DefaultFile& defaultFile) {
+    if (Json table = read(filename, directory); !table.is_null()) return table;
+    Json table = read(defaultFile.fileName, defaultFile.directory.value_or(Directory::kDocuments));
+    if (!table.is_null()) write(table, filename, directory);
+    return table;
+}
+
+Json WFTableToDisk::readObject(std::string_view filename) {
+    Json table = read(filename);
+    if (table.is_object()) return table;
+    if (!table.empty()) keepAside(table, filename);
+    return Json::object();
+}
+
+void WFTableToDisk::write(const Json& data, std::string_view filename, Directory directory) {
+    engine::require(directory != Directory::kResource,
+                    "ERROR : WFTableToDisk : write - the resource directory cannot be written");
+    const Location location(filename, directory);
+    if (store(data, location)) {
+        unsaved_.erase(location);
+        retryFailedWrites();
+    } else {
+        unsaved_[location] = encodeJson(data);
+    }
+}
+
+void WFTableToDisk::keepAside(const Json& data, std::string_view filename) {
+    damaged_.keepContent(filename, Directory::kDocuments, encodeJson(data));
+}
+
+StorageBackend& WFTableToDisk::backend(TableBackend which) {
+    if (which == TableBackend::kWFTableToFile) return tableToFile_;
+    return *tableToDB_;
+}
+
+std::optional<TableBackend> WFTableToDisk::recordedBackend(std::string_view filename, Directory directory) {
+    const std::optional<std::string> path = metadata_->usedModulePath(filename, directory);
+    if (!path) return std::nullopt;
+    const std::optional<TableBackend> recorded = engine::valueOf(kTableBackendPaths, *path);
+    if (!recorded) errors_.send(fmt::format("WFTableToDiskMetadata: Invalid module for '{}': {}", filename, *path));
+    return recorded;
+}
+
+Json WFTableToDisk::readFallbacks(std::string_view filename, Directory directory) {
+    for (const TableBackend fallback : config_.fallback) {
+        if (Json table = backend(fallback).read(filename, directory); !table.is_null()) {
+            errors_.send(
+                fmt::format("WFTableToDisk: fallback for '{}' found with module '{}'", filename, pathOf(fallback)));
+            return table;
+        }
+    }
+    return nullptr;
+}
+
+bool WFTableToDisk::store(const Json& data, const Location& location) {
+    const auto& [filename, directory] = location;
+    metadata_->record(filename, directory, pathOf(config_.primary));
+    return backend(config_.primary).write(data, filename, directory);
+}
+
+void WFTableToDisk::retryFailedWrites() {
+    std::erase_if(unsaved_, [this](const auto& entry) { return store(decodeJson(entry.second), entry.first); });
+}
+
+}  // namespace wfkit

@@ -1,0 +1,59 @@
+/// The one door through which tables are saved and loaded. Nothing is cached: whoever reads often keeps its table in
+/// memory. Look into what comes back with a `JsonView`.
+///
+/// A read gives null only when it is safe to go on with defaults: nothing was saved, or what was is damaged and has
+/// been kept aside. Otherwise it throws `StorageError`, which at start stops the game. A write never throws for the
+/// disk's faults: they are reported, the old content stays, and the table is written again with the next save of any
+/// table.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "wfkit/Storage/WFTableToDiskConfig.h"
+#include "wfkit/Storage/WFTableToFile.h"
+
+namespace wfkit {
+
+class WFTableToDB;
+class WFTableToDiskMetadata;
+
+class WFTableToDisk {
+public:
+    WFTableToDisk(const engine::Files& files, ErrorHits& errors, WFTableToDiskConfig config = {});
+    ~WFTableToDisk();
+
+    engine::Json read(std::string_view filename, engine::Directory directory = engine::Directory::kDocuments);
+    engine::Json read(std::string_view filename, engine::Directory directory, const DefaultFile& defaultFile);
+    /// For a document of keys: always an object, empty when nothing is saved. A saved list counts as damaged.
+    engine::Json readObject(std::string_view filename);
+    void write(const engine::Json& data, std::string_view filename,
+               engine::Directory directory = engine::Directory::kDocuments);
+
+    /// For a document that was read, but holds something its owner cannot use and is about to overwrite.
+    void keepAside(const engine::Json& data, std::string_view filename);
+
+    /// For resources, and for the few documents that are plain files.
+    WFTableToFile& tableToFile() { return tableToFile_; }
+
+private:
+    using Location = std::pair<std::string, engine::Directory>;
+
+    StorageBackend& backend(TableBackend which);
+    std::optional<TableBackend> recordedBackend(std::string_view filename, engine::Directory directory);
+    engine::Json readFallbacks(std::string_view filename, engine::Directory directory);
+    bool store(const engine::Json& data, const Location& location);
+    void retryFailedWrites();
+
+    WFTableToDiskConfig config_;
+    ErrorHits& errors_;
+    DamagedData damaged_;
+    WFTableToFile tableToFile_;
+    std::unique_ptr<WFTableToDB> tableToDB_;
+    std::unique_ptr<WFTableToDiskMetadata> metadata_;
+    /// The JSON text of each table whose last write failed.
+    std::map<Location, std::string> unsaved_;
+};
+
+}  // namespace wfkit
