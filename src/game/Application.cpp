@@ -1,0 +1,47 @@
+#include "game/Application.h"
+
+#include "engine/Runtime.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Scenes.h"
+#include "game/WFConfig/WFConfig.h"
+#include "wfkit/Core/Boot.h"
+#include "wfkit/WFLibrary.h"
+
+namespace game {
+
+engine::ContentConfig contentConfig() {
+    return {.size = {320, 480},
+            .artVariants = {{.suffix = "-ipad", .minimumScale = 1.5, .factor = 2},
+                            {.suffix = "-ipadhd", .minimumScale = 4, .factor = 4}}};
+}
+
+/// The members are built from top to bottom, and that is the boot order: the library, the social-network service, the
+/// managers (experience, bread, meat, extras, sides, tray stacks, upgrade clocks, game), local notifications.
+struct Application::Services {
+    Services(engine::Runtime& host, const engine::Json& settings)
+        : runtime(host), library(host, libraryConfig(settings)) {}
+    ~Services() { library.releaseDependents(); }
+
+    engine::Runtime& runtime;
+    wfkit::WFLibrary library;
+
+    /// Ahead of the managers, so that they can keep it. While one is being built it may use only those above it.
+    const GameContext context{
+        library.context(),
+    };
+};
+
+Application::Application(engine::Runtime& runtime, const engine::Json& settings)
+    : services_(std::make_unique<Services>(runtime, settings)) {
+    runtime.device().setStatusBarHidden(true);
+    runtime.device().setIdleTimer(false);
+    runtime.scenes().setPurgeOnSceneChange(true);
+}
+
+Application::~Application() = default;
+
+const GameContext& Application::context() const {
+    return services_->context;
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+/// The fixture for the game. A test fails if an error escapes a callback and the test does not take it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "support/game/GameRig.h"
+
+namespace support {
+
+class GameTest : public testing::Test, public GameRig {
+protected:
+    void TearDown() override { EXPECT_EQ(takeUnhandledErrors(), std::vector<std::string>{}); }
+};
+
+}  // namespace support
