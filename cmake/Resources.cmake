@@ -15,6 +15,7 @@ endforeach()
 add_custom_command(
     OUTPUT ${PROJECT_BINARY_DIR}/resources.stamp
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/resources ${BUNWICK_RESOURCES}
+    COMMAND ${CMAKE_COMMAND} -DRESOURCES=${BUNWICK_RESOURCES} -P ${CMAKE_CURRENT_LIST_DIR}/WriteManifest.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/resources.stamp
     DEPENDS ${shipped}
     COMMENT "Copying the resources")

@@ -40,6 +40,8 @@ TEST(FramePacer, DoesNotCatchUpAStall) {
 class Events : public support::EngineTest {
 protected:
     Events() {
+        // SDL is asked what kind of device a finger is on.
+        engine::require(SDL_VideoInit("offscreen") == 0, SDL_GetError());
         auto& events = runtime().events();
         events.on(engine::kTouch, listening_, [this](const engine::TouchEvent& event) {
             phases.push_back(event.phase);
@@ -49,6 +51,7 @@ protected:
         events.on(engine::kSystem, listening_,
                   [this](const engine::SystemEvent& event) { system.push_back(event.type); });
     }
+    ~Events() override { SDL_VideoQuit(); }
 
     /// To a square window on a high-density screen, where the game lies between bars.
     void send(const SDL_Event& event) {
