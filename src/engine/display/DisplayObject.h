@@ -77,7 +77,7 @@ public:
     virtual std::optional<Bounds> localBounds() const = 0;
     /// In the parent's coordinates; a point for a group without content.
     Bounds boundsInParent() const;
-    Bounds contentBounds() const;
+    virtual Bounds contentBounds() const;
     double contentWidth() const { return contentBounds().width(); }
     double contentHeight() const { return contentBounds().height(); }
 

@@ -57,6 +57,7 @@ struct JointSpring {
 class TouchJoint {
 public:
     virtual ~TouchJoint() = default;
+    virtual Vec2 target() const = 0;
     virtual void setTarget(Vec2 target) = 0;
     /// The same, but a stiff joint gets there over a few steps, slowing down, so that the eye can follow.
     virtual void glideTo(Vec2 target) = 0;

@@ -103,6 +103,7 @@ public:
     Grip(RigidBody& body, Vec2 point);
     ~Grip() override;
 
+    Vec2 target() const override { return target_; }
     void setTarget(Vec2 target) override;
     void glideTo(Vec2 target) override;
     void setSpring(const JointSpring& spring) override;

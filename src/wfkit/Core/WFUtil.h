@@ -16,11 +16,10 @@
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/physics/Physics.h"
+#include "wfkit/Core/CoreContext.h"
 #include "wfkit/Core/WFTable.h"
 
 namespace wfkit {
-
-struct WFScreenDimensions;
 
 inline constexpr auto kfEmpty = [](auto&&...) {};
 inline constexpr std::identity kfIdentity;
@@ -92,7 +91,7 @@ enum class ReferencePoint {
 engine::Vec2 convertReferencePointConstantsToAnchor(ReferencePoint point);
 
 /// Outdated: releases buttons by telling them that the finger is far away.
-void depressButton(std::span<const engine::Handle<engine::DisplayObject>> buttons, const WFScreenDimensions& screen,
+void depressButton(const CoreContext& context, std::span<const engine::Handle<engine::DisplayObject>> buttons,
                    engine::TouchPhase phase = engine::TouchPhase::kMoved);
 
 using TouchListener = std::function<bool(const engine::TouchEvent&)>;
