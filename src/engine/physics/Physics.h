@@ -53,7 +53,8 @@ struct JointSpring {
 };
 
 /// Pulls a point of a body towards a target until it is destroyed. With a spring stiffer than a step can resolve, the
-/// point is on the target after the next step, however far that is and however light the body.
+/// point is on the target after the next step, however far that is and however light the body; and the body is let go
+/// at rest.
 class TouchJoint {
 public:
     virtual ~TouchJoint() = default;

@@ -262,6 +262,7 @@ Grip::Grip(RigidBody& body, Vec2 point) : target_(point) {
 
 Grip::~Grip() {
     if (!body_) return;
+    if (isStiff()) body_->setLinearVelocity({});
     dropSoftJoint();
     std::erase(body_->grips_, this);
 }
