@@ -4,7 +4,6 @@
 
 #include "engine/Runtime.h"
 #include "engine/display/Group.h"
-#include "engine/display/Texture.h"
 
 namespace engine {
 namespace {
@@ -16,18 +15,12 @@ constexpr Millis kDoubleTapTime = 300ms;
 /// Who gets an event, in order. It is fixed before the first listener runs, and keeps them all in memory.
 using Route = std::vector<std::shared_ptr<DisplayObject>>;
 
-bool maskAdmits(const Mask& mask, Vec2 local) {
-    const Transform placement = Transform::of({mask.x, mask.y}, mask.rotation, {mask.xScale, mask.yScale});
-    return placement.isInvertible() &&
-           Bounds::around({}, mask.texture->size()).contains(placement.inverse().apply(local));
-}
-
 void collectHits(DisplayObject& object, Vec2 inParent, std::vector<DisplayObject*>& hits) {
     if (!object.isHitTestable && (!object.isVisible || object.alpha <= 0)) return;
     const Transform transform = object.transform();
     if (!transform.isInvertible()) return;
     const Vec2 local = transform.inverse().apply(inParent);
-    if (object.mask() && !maskAdmits(*object.mask(), local)) return;
+    if (object.mask() && !object.mask()->admits(local)) return;
 
     if (const auto* group = dynamic_cast<Group*>(&object); group && group->admits(local)) {
         for (std::size_t index = group->numChildren(); index-- > 0;) collectHits(group->child(index), local, hits);
