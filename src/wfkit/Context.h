@@ -5,10 +5,24 @@
 
 namespace wfkit {
 
+class WFAnalytics;
+class WFCredits;
+class WFDataAuth;
+class WFDB;
 class WFDebug;
+class WFSettings;
+class WFTableToDisk;
+class WFTagsManager;
 
 /// In boot order.
 struct Context : CoreContext {
+    WFDB& database;
+    WFTableToDisk& tableToDisk;
+    WFSettings& settings;
+    const WFDataAuth& dataAuth;
+    WFAnalytics& analytics;
+    WFTagsManager& tags;
+    WFCredits& credits;
     WFDebug& debug;
 };
 

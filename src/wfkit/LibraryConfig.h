@@ -1,12 +1,29 @@
 /// What a game tells the library: the core's record, and one for each service.
 #pragma once
 
+#include "wfkit/Analytics/WFAnalyticsConfig.h"
 #include "wfkit/Core/Config.h"
+#include "wfkit/Economy/WFCreditsConfig.h"
+#include "wfkit/Economy/WFTagsManagerConfig.h"
+#include "wfkit/Storage/WFDataAuth.h"
+#include "wfkit/Storage/WFSettingsConfig.h"
+#include "wfkit/Storage/WFTableToDiskConfig.h"
+#include "wfkit/Storage/WFVersionConfig.h"
 
 namespace wfkit {
 
+class WFTagsManager;
+
 struct LibraryConfig {
     CoreConfig core;
+    std::optional<WFTableToDiskConfig> tableToDisk;
+    WFSettingsConfig settings;
+    WFDataAuthConfig dataAuth;
+    WFAnalyticsConfig analytics;
+    WFVersionConfig version;
+    WFTagsManagerConfig tags;
+    /// A function, because starting balances are tunable.
+    std::function<WFCreditsConfig(WFTagsManager&)> credits;
 };
 
 }  // namespace wfkit

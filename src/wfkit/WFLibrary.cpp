@@ -1,18 +1,36 @@
 #include "wfkit/WFLibrary.h"
 
 #include "engine/Runtime.h"
+#include "wfkit/Analytics/WFAnalytics.h"
 #include "wfkit/Core/Boot.h"
 #include "wfkit/Core/WFCore.h"
 #include "wfkit/Core/WFDebug.h"
+#include "wfkit/Core/WFDevices.h"
+#include "wfkit/Economy/WFCredits.h"
+#include "wfkit/Economy/WFTagsManager.h"
 #include "wfkit/LibraryConfig.h"
+#include "wfkit/Persistent/WFDB.h"
+#include "wfkit/Storage/WFSettings.h"
+#include "wfkit/Storage/WFTableToDisk.h"
+#include "wfkit/Storage/WFVersion.h"
 
 namespace wfkit {
+namespace {
+
+bool initVersion(const Context& context, const WFVersionConfig& config) {
+    const std::optional<WFBuildSettingsInfo> build = WFBuildSettingsInfo::read(context.runtime);
+    WFVersion version({context.settings, context.tableToDisk}, context.runtime.log(), config);
+    return version.init(build ? build->version : std::nullopt,
+                        [&](const auto&... texts) { context.analytics.sendEventHit(texts...); });
+}
+
+}  // namespace
 
 /// The members are built from top to bottom, and that is the boot order: loading screen, style, analytics, settings,
 /// saved-data version, rating, more games, advertising, audio, install report, shop, products, credits, debug aids,
 /// back key, version gate. A service that an earlier one needs stands just before that one.
 struct WFLibrary::Services {
-    Services(engine::Runtime& host, const LibraryConfig& settings) : runtime(host), config(settings) {}
+    Services(engine::Runtime& host, const LibraryConfig& given) : runtime(host), config(given) {}
     ~Services() { core.releaseDependents(); }
 
     engine::Runtime& runtime;
@@ -21,9 +39,22 @@ struct WFLibrary::Services {
 
     /// Ahead of the services, so that they can keep it. While one is being built it may use only those above it.
     const Context context{
-        core.context(),
-        debug,
+        core.context(), database, tableToDisk, settings, dataAuth, analytics, tags, credits, debug,
     };
+
+    ErrorHits errorHits{runtime.log()};
+    WFDB database{runtime.files()};
+    WFTableToDisk tableToDisk{runtime.files(), errorHits,
+                              config.tableToDisk.value_or(WFTableToDiskConfig::defaults(context.platform.simulator))};
+    WFSettings settings = boot<WFSettings>("WFSettings", tableToDisk, runtime.events(), config.settings);
+    const WFDataAuth dataAuth{config.dataAuth};
+    WFAnalytics analytics = boot<WFAnalytics>("WFAnalytics", context, settings, dataAuth, errorHits, config.analytics);
+    const bool savedDataWasVersioned = bootStep("WFVersion", [this] { return initVersion(context, config.version); });
+    WFTagsManager tags =
+        boot<WFTagsManager>("WFTagsManager", context, tableToDisk.tableToFile(), errorHits, config.tags);
+    WFCredits credits = bootStep("WFCredits", [this] {
+        return WFCredits(runtime, tableToDisk, config.credits ? std::optional(config.credits(tags)) : std::nullopt);
+    });
 
     WFDebug debug = boot<WFDebug>("WFDebug", context);
 };

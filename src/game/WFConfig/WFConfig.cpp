@@ -16,6 +16,26 @@ wfkit::CoreConfig coreConfig(SettingsReader& settings) {
     return config;
 }
 
+wfkit::WFAnalyticsConfig analyticsConfig(SettingsReader& settings) {
+    wfkit::WFAnalyticsConfig config;
+    settings.read("analytics.propertyId", config.propertyId.emplace());
+    settings.read("analytics.flurry", config.flurry.emplace());
+    settings.read("analytics.url", config.url);
+    return config;
+}
+
+wfkit::WFTagsManagerConfig tagsConfig(SettingsReader& settings) {
+    wfkit::WFTagsManagerConfig config{
+        .fileList = {"DefaultTagsData/Settings.json", "DefaultTagsData/HardCurrency.json",
+                     "DefaultTagsData/Customers.json", "DefaultTagsData/Upgradables.json",
+                     "DefaultTagsData/Orders.json"},
+    };
+    settings.read("tags.googleId", config.googleId);
+    settings.read("tags.appleId", config.appleId);
+    settings.read("tags.amazonId", config.amazonId);
+    return config;
+}
+
 }  // namespace
 
 wfkit::LibraryConfig libraryConfig(const engine::Json& settings) {
@@ -25,6 +45,13 @@ wfkit::LibraryConfig libraryConfig(const engine::Json& settings) {
 
     wfkit::LibraryConfig config;
     config.core = coreConfig(reader);
+    config.tableToDisk = {.primary = wfkit::TableBackend::kWFTableToDB,
+                          .fallback = {wfkit::TableBackend::kWFTableToFile}};
+    config.settings = {.defaults = {{"firstPlay", true}}};
+    reader.read("dataAuth.key", config.dataAuth.key);
+    config.analytics = analyticsConfig(reader);
+    config.version = {.version = 1};
+    config.tags = tagsConfig(reader);
 
     reader.rejectUnknownKeys();
     return config;

@@ -6,7 +6,8 @@ namespace wfkit {
 
 WFGameLivesManager::WFGameLivesManager(engine::EventDispatcher& events, const LivesParams& params)
     : events_(events), params_(params), lives_(params.lives) {
-    engine::require(params.minLives <= params.maxLives, "ERROR : WFGameLivesManager : new - minLives is above maxLives");
+    engine::require(params.minLives <= params.maxLives,
+                    "ERROR : WFGameLivesManager : new - minLives is above maxLives");
     resetLives();
 }
 
