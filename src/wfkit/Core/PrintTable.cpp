@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
-#include "wfkit/Core/WFTableProxy.h"
 #include "wfkit/Core/WFUtil.h"
 
 namespace wfkit {

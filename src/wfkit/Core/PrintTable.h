@@ -5,17 +5,14 @@
 #include <set>
 #include <string>
 
-#include "engine/core/Json.h"
-#include "wfkit/Core/WFTable.h"
+#include "engine/display/DisplayObject.h"
+#include "wfkit/Core/WFTableProxy.h"
 
 namespace engine {
-class DisplayObject;
 class Log;
-}  // namespace engine
+}
 
 namespace wfkit {
-
-class IterableTable;
 
 struct PrintOptions {
     std::optional<int> maxDepth;
