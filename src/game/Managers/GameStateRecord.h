@@ -1,0 +1,64 @@
+/// What is carried from one working day to the next, and its saved form.
+#pragma once
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "game/Configs/DecorStyles.h"
+#include "game/Configs/ProductTypes.h"
+
+namespace wfkit {
+class JsonView;
+}
+
+namespace game {
+
+struct DayStatistics {
+    int income = 0;
+    /// The income less what restocking cost; may be negative.
+    int profit = 0;
+    /// In percent.
+    int satisfactionRate = 0;
+
+    bool operator==(const DayStatistics&) const = default;
+};
+
+/// What is left on the counter. Whatever has no entry starts the next day full; 0 starts it empty.
+struct StockRecord {
+    /// The stock trays and side holders of all four categories.
+    std::map<ProductType, int> trays;
+    /// By pile, from 1.
+    std::map<int, int> trayStacks;
+
+    bool operator==(const StockRecord&) const = default;
+};
+
+/// What a day leaves behind.
+struct DayRecord {
+    int day = 1;
+    DayStatistics statistics;
+    StockRecord productsAmount;
+    /// For the results tab; not saved.
+    int totalSatisfiedCustomer = 0;
+};
+
+struct GameStateRecord {
+    /// The next day to play.
+    int day = 1;
+    /// By day.
+    std::map<int, DayStatistics> statistics;
+    StockRecord productsAmount;
+    StyleRecord style;
+    /// The player levels whose diamonds have been paid.
+    std::set<int> levelRewards;
+
+    bool operator==(const GameStateRecord&) const = default;
+};
+
+engine::Json encodeGameState(const GameStateRecord& record);
+/// Whatever is missing or makes no sense takes the value of a new game, and the rest is kept.
+GameStateRecord decodeGameState(wfkit::JsonView saved);
+
+}  // namespace game
