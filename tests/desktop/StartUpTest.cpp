@@ -8,6 +8,12 @@
 #include "desktop/Program.h"
 #include "desktop/Settings.h"
 
+/// Keeps libraries loaded. Closing the window would unload the GL driver, and what its globals hold would then look
+/// like leaks.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
