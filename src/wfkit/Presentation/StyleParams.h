@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "wfkit/Presentation/StyleSheets.h"
+#include "wfkit/Presentation/WFScrollList.h"
 
 namespace wfkit {
 
@@ -132,6 +133,14 @@ struct StateImageParams {
     /// The name of each state's frame.
     std::map<State, std::string> states;
     std::optional<State> initialState;
+};
+
+struct TableViewParams {
+    StyleRef<TableViewStyle> style = 1;
+    std::optional<double> x, y;
+    /// The style supplies its mask and spacing, and the borders that are absent here. `x` and `y` are its centre.
+    ScrollListParams list;
+    StyleSheetRef styleSheet;
 };
 
 struct PageMarkerParams {

@@ -46,7 +46,8 @@ void StyleSheets::rejectMissingKind(const StyleSheetRef& styleSheet, std::string
         fail("getStyleSheet", fmt::format("style sheet loaded from module \"{}\" has no field \"{}\"", *path, kind));
     }
     if (const auto* table = std::get_if<const StyleSheet*>(&styleSheet)) {
-        fail("getStyleSheet", fmt::format("style sheet {} has no field \"{}\"", static_cast<const void*>(*table), kind));
+        fail("getStyleSheet",
+             fmt::format("style sheet {} has no field \"{}\"", static_cast<const void*>(*table), kind));
     }
 }
 

@@ -54,21 +54,29 @@ engine::Sprite& asSprite(DisplayObject* tile) {
 TiledImage::TiledImage(engine::Runtime& runtime, const TileBuilder& newTile, engine::Size cover, const Tiling& tiling)
     : Group(runtime) {
     anchorChildren = true;
-    const Run across{true, cover.width, tiling.horizontalTiles, tiling.tileOffsetX, tiling.mirrorHorizontally,
+    const Run across{true,
+                     cover.width,
+                     tiling.horizontalTiles,
+                     tiling.tileOffsetX,
+                     tiling.mirrorHorizontally,
                      tiling.constrainScale};
-    const Run down{false, cover.height, tiling.verticalTiles, tiling.tileOffsetY, tiling.mirrorVertically,
-                   tiling.constrainScale};
+    const Run down{
+        false, cover.height, tiling.verticalTiles, tiling.tileOffsetY, tiling.mirrorVertically, tiling.constrainScale};
     const auto tile = [&] {
-        auto made = requireObject(newTile, across.applies() ? "ERROR : Style : addNewHorizontalLine - invalid tile image" : "ERROR : Style : addNewVerticalLine - invalid tile image");
+        auto made =
+            requireObject(newTile, across.applies() ? "ERROR : Style : addNewHorizontalLine - invalid tile image"
+                                                    : "ERROR : Style : addNewVerticalLine - invalid tile image");
         images_.push_back(made.get());
         return made;
     };
     const auto line = [&] {
-        return layOut(runtime, across, tile, "ERROR: Style : addNewHorizontalLine - tileOffsetX + tile width is negative");
+        return layOut(runtime, across, tile,
+                      "ERROR: Style : addNewHorizontalLine - tileOffsetX + tile width is negative");
     };
 
     if (!across.applies()) {
-        insert(layOut(runtime, down, tile, "ERROR: Style : addNewVerticalLine - tileOffsetY + tile height is negative"));
+        insert(
+            layOut(runtime, down, tile, "ERROR: Style : addNewVerticalLine - tileOffsetY + tile height is negative"));
     } else if (down.applies()) {
         insert(layOut(runtime, down, line, "ERROR: Style : addNewBlock - tileOffsetY + line height is negative"));
     } else {

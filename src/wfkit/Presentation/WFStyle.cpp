@@ -4,8 +4,6 @@
 
 namespace wfkit {
 
-WFStyle::WFStyle(engine::Runtime& runtime, WFTimer& timer, ImageSheets& sheets, const WFScreenDimensions& screen,
-                 WFRequire& modules)
-    : StyleSheets(runtime.log(), modules), runtime_(runtime), timer_(timer), sheets_(sheets), screen_(screen) {}
+WFStyle::WFStyle(const CoreContext& context) : StyleSheets(context.runtime.log(), context.modules), context_(context) {}
 
 }  // namespace wfkit

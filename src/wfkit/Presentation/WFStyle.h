@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "wfkit/Core/CoreContext.h"
 #include "wfkit/Presentation/Panels.h"
 #include "wfkit/Presentation/StateImage.h"
 #include "wfkit/Presentation/StyleParams.h"
@@ -24,13 +25,9 @@
 
 namespace wfkit {
 
-class WFScrollList;
-struct TableViewParams;
-
 class WFStyle : public StyleSheets {
 public:
-    WFStyle(engine::Runtime& runtime, WFTimer& timer, ImageSheets& sheets, const WFScreenDimensions& screen,
-            WFRequire& modules);
+    explicit WFStyle(const CoreContext& context);
 
     /// Has shadows when a shadow style applies.
     std::shared_ptr<ShadowText> newText(const TextParams& params);
@@ -61,7 +58,7 @@ public:
 
     template <class State>
     std::shared_ptr<StateImage<State>> newStateImage(const StateImageParams<State>& params) {
-        auto image = std::make_shared<StateImage<State>>(runtime_, loadSheet(params.sheet), params.states);
+        auto image = std::make_shared<StateImage<State>>(context_.runtime, loadSheet(params.sheet), params.states);
         if (params.initialState) image->setImageState(*params.initialState);
         return image;
     }
@@ -85,13 +82,12 @@ public:
             keys.push_back(entry.state);
             states.push_back(stateOptions(entry.button));
         }
-        auto button = std::make_shared<StateButton<State>>(runtime_, std::move(keys), std::move(states));
+        auto button = std::make_shared<StateButton<State>>(context_.runtime, std::move(keys), std::move(states));
         if (params.initialState) button->setState(*params.initialState);
         button->setPosition({params.x, params.y});
         return button;
     }
 
-    /// Its parameters are in TableViewParams.h.
     std::shared_ptr<WFScrollList> newTableView(const TableViewParams& params);
     std::shared_ptr<PageMarker> newPageMarker(const PageMarkerParams& params);
     std::shared_ptr<const CellStyle> getCellStyle(const StyleRef<CellStyle>& style,
@@ -106,10 +102,7 @@ private:
     ButtonOptions buttonOptions(const ButtonStyle& style);
     ButtonOptions stateOptions(const ButtonParams& params);
 
-    engine::Runtime& runtime_;
-    WFTimer& timer_;
-    ImageSheets& sheets_;
-    const WFScreenDimensions& screen_;
+    const CoreContext& context_;
 };
 
 }  // namespace wfkit

@@ -71,7 +71,7 @@ std::shared_ptr<Button> WFStyle::newButton(const ButtonParams& params) {
     if (params.labelAlign) options.labelAlign = *params.labelAlign;
     options.x = params.x;
     options.y = params.y;
-    return std::make_shared<Button>(runtime_, std::move(options));
+    return std::make_shared<Button>(context_.runtime, std::move(options));
 }
 
 ButtonOptions WFStyle::stateOptions(const ButtonParams& params) {
@@ -87,7 +87,7 @@ ButtonOptions WFStyle::stateOptions(const ButtonParams& params) {
 std::shared_ptr<WFStateButton> WFStyle::newStateButton(const std::vector<ButtonParams>& states, int initialState) {
     std::vector<ButtonOptions> options;
     for (const ButtonParams& state : states) options.push_back(stateOptions(state));
-    return std::make_shared<WFStateButton>(runtime_, std::move(options), initialState);
+    return std::make_shared<WFStateButton>(context_.runtime, std::move(options), initialState);
 }
 
 }  // namespace wfkit

@@ -37,7 +37,8 @@ double centerOnAxis(Side side, double span, double extent, double insetStart, do
     return 0;
 }
 
-engine::Vec2 borderPartPosition(const BorderSlot& slot, const BorderPart& part, engine::Size image, engine::Size frame) {
+engine::Vec2 borderPartPosition(const BorderSlot& slot, const BorderPart& part, engine::Size image,
+                                engine::Size frame) {
     const bool runsAcross = slot.horizontal == Side::kAlong;
     const bool runsDown = slot.vertical == Side::kAlong;
     // An edge always touches its own side: only the insets along it count.
@@ -92,8 +93,8 @@ std::shared_ptr<engine::DisplayObject> WFStyle::newBorderPart(const BorderPart& 
 
 std::shared_ptr<engine::Group> WFStyle::newBorder(const BorderParams& params) {
     const auto style = resolve(params.style, params.styleSheet, kBorderStyles, "newBorder");
-    const engine::Size size = frameSize(params, screen_);
-    auto border = std::make_shared<engine::Group>(runtime_);
+    const engine::Size size = frameSize(params, context_.screen);
+    auto border = std::make_shared<engine::Group>(context_.runtime);
     border->add<engine::Rect>(size).isVisible = false;
     for (const BorderSlot& slot : kBorderSlots) {
         BorderPart part = (*style).*slot.part;
@@ -103,15 +104,15 @@ std::shared_ptr<engine::Group> WFStyle::newBorder(const BorderParams& params) {
         engine::DisplayObject& image = border->insert(newBorderPart(part));
         image.setPosition(borderPartPosition(slot, part, image.boundsInParent().size(), size));
     }
-    border->setPosition({params.x.value_or(screen_.centerX), params.y.value_or(screen_.centerY)});
+    border->setPosition({params.x.value_or(context_.screen.centerX), params.y.value_or(context_.screen.centerY)});
     return border;
 }
 
 std::shared_ptr<Box> WFStyle::newBox(const BoxParams& params) {
     const auto style = resolve(params.style, params.styleSheet, kBoxStyles, "newBox");
-    const engine::Size size = frameSize(params, screen_);
+    const engine::Size size = frameSize(params, context_.screen);
     const Insets& inset = style->inset;
-    auto box = std::make_shared<Box>(runtime_);
+    auto box = std::make_shared<Box>(context_.runtime);
 
     const auto background =
         newBackground({.style = style->background ? style->background : BackgroundStyle{.color = style->color},
@@ -122,7 +123,7 @@ std::shared_ptr<Box> WFStyle::newBox(const BoxParams& params) {
         box->background = box->insert(background);
     }
     if (style->border) box->border = box->insert(newBorder({style->border, 0, 0, size.width, size.height}));
-    box->setPosition({params.x.value_or(screen_.centerX), params.y.value_or(screen_.centerY)});
+    box->setPosition({params.x.value_or(context_.screen.centerX), params.y.value_or(context_.screen.centerY)});
     return box;
 }
 
@@ -135,8 +136,8 @@ std::shared_ptr<Header> WFStyle::newHeader(const HeaderParams& params) {
     };
     const auto background = requireObject(build, "ERROR : WFStyle : newHeader - Cant find header background image");
     const auto label = newText(panelLabel(*style, params.label, style->textAlign, kCenterAnchor));
-    auto header = std::make_shared<Header>(runtime_, background, label);
-    header->setPosition({params.x.value_or(screen_.centerX), params.y.value_or(screen_.screenTop)});
+    auto header = std::make_shared<Header>(context_.runtime, background, label);
+    header->setPosition({params.x.value_or(context_.screen.centerX), params.y.value_or(context_.screen.screenTop)});
     return header;
 }
 
@@ -145,8 +146,8 @@ std::shared_ptr<Holder> WFStyle::newHolder(const HolderParams& params) {
     const auto background = requireImage(style->image, "ERROR : WFStyle : newHolder - Cant find holder background");
     background->setPosition({});
     const auto label = newText(panelLabel(*style, params.label, style->align, style->anchor));
-    auto holder = std::make_shared<Holder>(runtime_, background, label);
-    holder->setPosition({params.x.value_or(screen_.screenRight), params.y.value_or(screen_.screenTop)});
+    auto holder = std::make_shared<Holder>(context_.runtime, background, label);
+    holder->setPosition({params.x.value_or(context_.screen.screenRight), params.y.value_or(context_.screen.screenTop)});
     return holder;
 }
 

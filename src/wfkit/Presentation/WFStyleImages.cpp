@@ -31,25 +31,27 @@ Sheet WFStyle::loadSheet(const SheetRef& sheet) {
     if (const auto* loaded = std::get_if<Sheet>(&sheet)) return *loaded;
     const auto* paths = std::get_if<SheetPaths>(&sheet);
     engine::require(paths != nullptr, "ERROR : WFStyle : loadSheet - no sheet was given");
-    return sheets_.newImageSheet(*paths);
+    return context_.sheets.newImageSheet(*paths);
 }
 
 std::optional<engine::Size> WFStyle::getImageSize(const ImageRecord& image) {
     if (image.width && image.height) return engine::Size{*image.width, *image.height};
     if (!hasSheet(image) || image.name.empty()) return std::nullopt;
     if (const auto* paths = std::get_if<SheetPaths>(&image.sheet)) {
-        return sheets_.imageFromImageSheetSize(paths->sheetInfo, image.name);
+        return context_.sheets.imageFromImageSheetSize(paths->sheetInfo, image.name);
     }
     return imageFromImageSheetSize(*std::get<Sheet>(image.sheet).sheetInfo, image.name);
 }
 
 std::shared_ptr<engine::Image> WFStyle::newImage(const ImageRecord& image) {
     if (!hasSheet(image) && !(image.width && image.height)) {
-        runtime_.log().print(fmt::format("WARNING : WFStyle : newImage - could not create image \"{}\"", image.name));
+        context_.runtime.log().print(
+            fmt::format("WARNING : WFStyle : newImage - could not create image \"{}\"", image.name));
         return nullptr;
     }
-    auto made = hasSheet(image) ? sheets_.imageFromImageSheet(loadSheet(image.sheet), image.name, image.useEngineAccessors)
-                                : newFileImage(runtime_, image.name, {*image.width, *image.height});
+    auto made = hasSheet(image)
+                    ? context_.sheets.imageFromImageSheet(loadSheet(image.sheet), image.name, image.useEngineAccessors)
+                    : newFileImage(context_.runtime, image.name, {*image.width, *image.height});
     if (!made) throw engine::Error("ERROR : WFStyle : newImage - cant find image " + image.name);
     if (image.color) made->fillColor = *image.color;
     made->rotation = image.rotation;
@@ -68,29 +70,31 @@ std::shared_ptr<engine::DisplayObject> WFStyle::requireImage(const ImageSource& 
 std::shared_ptr<engine::DisplayObject> WFStyle::newBackgroundImage(const ImageSource& source) {
     if (!source.record) return newImageFrom(source);
     const ImageRecord& image = *source.record;
-    return hasSheet(image) ? sheets_.bgImageFromImageSheet(loadSheet(image.sheet), image.name)
-                           : sheets_.bgImageFromImageName(image.name);
+    return hasSheet(image) ? context_.sheets.bgImageFromImageSheet(loadSheet(image.sheet), image.name)
+                           : context_.sheets.bgImageFromImageName(image.name);
 }
 
 std::shared_ptr<TiledImage> WFStyle::newTiledImage(const TiledImageParams& params) {
     const auto newTile = [&] { return newImageFrom(params.image); };
-    return std::make_shared<TiledImage>(runtime_, newTile, engine::Size{params.width, params.height}, params.tiling);
+    return std::make_shared<TiledImage>(context_.runtime, newTile, engine::Size{params.width, params.height},
+                                        params.tiling);
 }
 
 std::shared_ptr<TiledSprite> WFStyle::newTiledSprite(const TiledSpriteParams& params) {
     const auto newTile = [&] {
-        auto sprite = sheets_.newSprite(loadSheet(params.sheet), params.sequenceData);
+        auto sprite = context_.sheets.newSprite(loadSheet(params.sheet), params.sequenceData);
         if (!params.sequenceName.empty()) sprite->setSequence(params.sequenceName);
         return sprite;
     };
-    return std::make_shared<TiledSprite>(runtime_, newTile, engine::Size{params.width, params.height},
+    return std::make_shared<TiledSprite>(context_.runtime, newTile, engine::Size{params.width, params.height},
                                          Tiling{params.tileOffsetX, params.tileOffsetY});
 }
 
 std::shared_ptr<engine::Rect> WFStyle::newGradient(const GradientParams& params) {
     const auto style = resolve(params.style, params.styleSheet, kGradientStyles, "newGradient");
-    const engine::Size size{params.width.value_or(screen_.screenWidth), params.height.value_or(screen_.screenHeight)};
-    auto rect = std::make_shared<engine::Rect>(runtime_, size);
+    const engine::Size size{params.width.value_or(context_.screen.screenWidth),
+                            params.height.value_or(context_.screen.screenHeight)};
+    auto rect = std::make_shared<engine::Rect>(context_.runtime, size);
     rect->gradient = engine::Gradient{style->initialColor, style->finalColor, style->orientation};
     return rect;
 }
@@ -106,7 +110,7 @@ std::shared_ptr<engine::DisplayObject> WFStyle::newBackground(const BackgroundPa
     }
     if (style->image) return style->constrainScale ? newImageFrom(style->image) : newBackgroundImage(style->image);
     if (!style->color || !width || !height) return nullptr;
-    auto rect = std::make_shared<engine::Rect>(runtime_, engine::Size{*width, *height});
+    auto rect = std::make_shared<engine::Rect>(context_.runtime, engine::Size{*width, *height});
     rect->fillColor = *style->color;
     return rect;
 }

@@ -44,7 +44,7 @@ WFStyle::TextLook WFStyle::resolveText(const TextParams& params, std::string_vie
 
 std::shared_ptr<ShadowText> WFStyle::buildText(const TextParams& params, std::string_view functionName) {
     const TextLook look = resolveText(params, functionName);
-    auto text = std::make_shared<ShadowText>(runtime_, look.text, look.shadows);
+    auto text = std::make_shared<ShadowText>(context_.runtime, look.text, look.shadows);
     look.paint(*text);
     place(*text, params);
     return text;
@@ -62,7 +62,7 @@ std::shared_ptr<engine::Text> WFStyle::newAlignedText(const TextParams& params) 
     const auto style = resolve(params.style, params.styleSheet, kTextStyles, "newAlignedText");
     engine::TextOptions options = textOptions(*style, params);
     options.align = engine::TextAlign::kLeft;
-    auto text = std::make_shared<engine::Text>(runtime_, std::move(options));
+    auto text = std::make_shared<engine::Text>(context_.runtime, std::move(options));
     text->fillColor = style->color;
     place(*text, params);
     return text;
@@ -71,15 +71,15 @@ std::shared_ptr<engine::Text> WFStyle::newAlignedText(const TextParams& params) 
 std::shared_ptr<UpdatableText> WFStyle::newUpdatableText(const TextParams& params) {
     const TextLook look = resolveText(params, "newUpdatableText");
     const UpdatableTextOptions options{params.value, params.stringFormat, look.text, look.shadows};
-    auto text = std::make_shared<UpdatableText>(runtime_, timer_, options);
+    auto text = std::make_shared<UpdatableText>(context_.runtime, context_.timer, options);
     look.paint(*text);
     place(*text, params);
     return text;
 }
 
 std::shared_ptr<LineSpacedText> WFStyle::newLineSpacedText(const TextParams& params) {
-    auto text =
-        std::make_shared<LineSpacedText>(runtime_, params.lineSpacing, [this, params] { return newMultilineText(params); });
+    auto text = std::make_shared<LineSpacedText>(context_.runtime, params.lineSpacing,
+                                                 [this, params] { return newMultilineText(params); });
     text->setText(params.label);
     return text;
 }
