@@ -11,11 +11,13 @@ class WFDataAuth;
 class WFDB;
 class WFDebug;
 class WFSettings;
+class WFStyle;
 class WFTableToDisk;
 class WFTagsManager;
 
 /// In boot order.
 struct Context : CoreContext {
+    WFStyle& style;
     WFDB& database;
     WFTableToDisk& tableToDisk;
     WFSettings& settings;

@@ -10,6 +10,7 @@
 #include "wfkit/Economy/WFTagsManager.h"
 #include "wfkit/LibraryConfig.h"
 #include "wfkit/Persistent/WFDB.h"
+#include "wfkit/Presentation/WFStyle.h"
 #include "wfkit/Storage/WFSettings.h"
 #include "wfkit/Storage/WFTableToDisk.h"
 #include "wfkit/Storage/WFVersion.h"
@@ -39,9 +40,10 @@ struct WFLibrary::Services {
 
     /// Ahead of the services, so that they can keep it. While one is being built it may use only those above it.
     const Context context{
-        core.context(), database, tableToDisk, settings, dataAuth, analytics, tags, credits, debug,
+        core.context(), style, database, tableToDisk, settings, dataAuth, analytics, tags, credits, debug,
     };
 
+    WFStyle style{context};
     ErrorHits errorHits{runtime.log()};
     WFDB database{runtime.files()};
     WFTableToDisk tableToDisk{runtime.files(), errorHits,
