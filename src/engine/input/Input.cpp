@@ -166,7 +166,7 @@ void Input::handle(const TouchEvent& posted) {
         // The device lost the end of the last one.
         if (touches_.contains(id)) cancelTouch(id);
         if (!multitouch_ && !touches_.empty()) return;
-        touches_[id] = {.start = posted.position, .era = modalChanges_};
+        touches_[id] = {.start = posted.position, .era = modalChanges_, .beganInModal = static_cast<bool>(modal_)};
     }
     const auto found = touches_.find(id);
     if (found == touches_.end()) return;
@@ -194,9 +194,12 @@ void Input::endTouch(TouchId id) {
 
 void Input::cancelTouch(TouchId id) {
     const Touch touch = touches_.extract(id).mapped();
-    // One that began before the modal object came belongs to what lies below it.
-    const bool wasInterrupted = touch.era != modalChanges_;
-    deliverTouch(TouchPhase::kCancelled, id, touch, wasInterrupted ? nullptr : modal_.get());
+    // The end goes to the side that saw the beginning, and to nobody when that was a modal object now gone.
+    if (!touch.beganInModal) {
+        deliverTouch(TouchPhase::kCancelled, id, touch, nullptr);
+    } else if (touch.era == modalChanges_) {
+        deliverTouch(TouchPhase::kCancelled, id, touch, modal_.get());
+    }
     focusOfTouch_.erase(id);
 }
 

@@ -103,6 +103,7 @@ private:
         bool isTap = true;
         /// The `modalChanges_` at its beginning.
         int era = 0;
+        bool beganInModal = false;
     };
     struct LastTap {
         Vec2 position;

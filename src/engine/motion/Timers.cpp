@@ -82,7 +82,12 @@ std::size_t Timers::activeCount() const {
 }
 
 void Timers::sweep() {
-    std::erase_if(timers_, [](const auto& timer) { return !timer->isActive(); });
+    std::erase_if(timers_, [this](const auto& timer) {
+        if (timer->isActive()) return false;
+        // Not freed in here, where a destructor would find the list half moved.
+        runtime_.retire(timer);
+        return true;
+    });
 }
 
 }  // namespace engine

@@ -165,7 +165,10 @@ void Tweens::step() {
     // By index, because callbacks start more.
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         Tween::State& tween = *tweens_[i];
-        if (tween.isRunning() && now > tween.createdAt) runtime_.protect([&tween] { tween.advance(); });
+        if (!tween.isRunning() || now <= tween.createdAt) continue;
+        const bool failed = !runtime_.protect([&tween] { tween.advance(); });
+        // One whose last write throws would otherwise try again for ever.
+        if (failed && hasReached(tween.elapsed, tween.params.time)) tween.ended = true;
     }
 }
 
@@ -174,7 +177,12 @@ std::size_t Tweens::activeCount() const {
 }
 
 void Tweens::sweep() {
-    std::erase_if(tweens_, [](const auto& tween) { return !tween->isActive(); });
+    std::erase_if(tweens_, [this](const auto& tween) {
+        if (tween->isActive()) return false;
+        // Not freed in here, where a destructor would find the list half moved.
+        runtime_.retire(tween);
+        return true;
+    });
 }
 
 }  // namespace engine
