@@ -155,14 +155,15 @@ void RigidBody::pullGrips() {
 void RigidBody::beforeStep() {
     if (isHeldStiffly()) body_->SetLinearVelocity(b2Vec2_zero);
     positionBeforeStep_ = body_->GetPosition();
+    centerBeforeStep_ = body_->GetWorldCenter();
     angleBeforeStep_ = body_->GetAngle();
 }
 
 void RigidBody::afterStep() {
-    const Vec2 moved = toUnits(body_->GetPosition() - positionBeforeStep_);
     const double turned = (body_->GetAngle() - angleBeforeStep_) / kRadiansPerDegree;
-    if (moved != Vec2{} || turned != 0) {
-        moveObjectBy(moved);
+    // Judged by the centre of mass: Box2D derives the position from it, with a rounding, even for a body at rest.
+    if (body_->GetWorldCenter() != centerBeforeStep_ || turned != 0) {
+        moveObjectBy(toUnits(body_->GetPosition() - positionBeforeStep_));
         object_->rotation += turned;
         pose_ = objectPose();
     }

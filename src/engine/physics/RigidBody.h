@@ -89,6 +89,7 @@ private:
     /// Where both were when they last agreed.
     Pose pose_;
     b2Vec2 positionBeforeStep_{0, 0};
+    b2Vec2 centerBeforeStep_{0, 0};
     float angleBeforeStep_ = 0;
     /// How far stiff joints have taken it since the last step.
     Vec2 carried_;
