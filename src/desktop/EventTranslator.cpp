@@ -90,6 +90,10 @@ void EventTranslator::cancelTouch(Pointer pointer) {
 void EventTranslator::key(const SDL_Event& event) {
     const SDL_Keycode code = event.key.keysym.sym;
     if (isSuspended_ || (event.key.repeat && !repeats(code))) return;
+    if (event.type == SDL_KEYDOWN && code == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) {
+        const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
+        if (pasted) runtime_.input().postText(pasted.get());
+    }
     using Phase = engine::KeyEvent::Phase;
     runtime_.input().postKey({keyName(code), event.type == SDL_KEYDOWN ? Phase::kDown : Phase::kUp});
 }

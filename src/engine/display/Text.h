@@ -15,6 +15,11 @@ inline constexpr const char* kSystemFontBold = "system-bold";
 
 enum class TextAlign { kLeft, kCenter, kRight };
 
+/// How much of a line's spare width lies to its left.
+constexpr double shareOfSlack(TextAlign align) {
+    return align == TextAlign::kLeft ? 0 : align == TextAlign::kCenter ? 0.5 : 1;
+}
+
 struct TextOptions {
     std::string text;
     std::string font = kSystemFont;

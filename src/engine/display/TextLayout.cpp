@@ -63,10 +63,6 @@ double widthOf(Run line, bool isWrapped) {
     return line[count - 1].x + line[count - 1].advance - line[0].x;
 }
 
-double shareOfSlack(TextAlign align) {
-    return align == TextAlign::kLeft ? 0 : align == TextAlign::kCenter ? 0.5 : 1;
-}
-
 }  // namespace
 
 TextLayout TextLayout::of(const TextOptions& options, Fonts& fonts) {

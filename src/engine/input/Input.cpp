@@ -62,12 +62,13 @@ void deliver(Runtime& runtime, Event<Payload> event, Payload payload, const Rout
 }
 
 template <class Payload>
-void deliverTyped(Runtime& runtime, Event<Payload> event, const Payload& payload, DisplayObject* modal) {
-    if (modal) {
-        runtime.protect([&] { modal->dispatch(event, payload); });
-    } else {
-        runtime.broadcast(event, payload);
+void deliverTyped(Runtime& runtime, Event<Payload> event, const Payload& payload, DisplayObject* modal,
+                  DisplayObject* focused) {
+    bool handled = false;
+    if (DisplayObject* first = modal ? modal : focused) {
+        runtime.protect([&] { handled = first->dispatch(event, payload); });
     }
+    if (!modal && !handled) runtime.broadcast(event, payload);
 }
 
 }  // namespace
@@ -121,6 +122,10 @@ void Input::clearFocus(std::optional<TouchId> id) {
 DisplayObject* Input::focus(TouchId id) const {
     const auto found = focusOfTouch_.find(id);
     return (found == focusOfTouch_.end() ? focusOfAll_ : found->second).get();
+}
+
+void Input::setKeyboardFocus(DisplayObject* object) {
+    keyboardFocus_ = object;
 }
 
 void Input::setMultitouch(bool enabled) {
@@ -228,11 +233,11 @@ void Input::handle(const KeyEvent& event) {
     } else if (const auto held = heldKeys_.extract(event.keyName); held && held.mapped() != modalChanges_) {
         return;
     }
-    deliverTyped(runtime_, kKey, event, modal_.get());
+    deliverTyped(runtime_, kKey, event, modal_.get(), keyboardFocus());
 }
 
 void Input::handle(const TextEvent& event) {
-    deliverTyped(runtime_, kText, event, modal_.get());
+    deliverTyped(runtime_, kText, event, modal_.get(), keyboardFocus());
 }
 
 }  // namespace engine

@@ -56,7 +56,7 @@ struct TextEvent {
 
 inline constexpr Event<TouchEvent> kTouch{"touch"};
 inline constexpr Event<TapEvent> kTap{"tap"};
-/// Both on the global dispatcher only, or on the modal object while there is one.
+/// Both on the modal object while there is one; otherwise on the keyboard focus and, unless handled, globally.
 inline constexpr Event<KeyEvent> kKey{"key"};
 inline constexpr Event<TextEvent> kText{"text"};
 
@@ -81,6 +81,10 @@ public:
     /// Frees one touch, or without an id all of them, whoever holds it.
     void clearFocus(std::optional<TouchId> id = std::nullopt);
     DisplayObject* focus(TouchId id) const;
+
+    /// Null takes it away; a removed object loses it.
+    void setKeyboardFocus(DisplayObject* object);
+    DisplayObject* keyboardFocus() const { return keyboardFocus_.get(); }
 
     /// Off, the default, a second finger is ignored.
     void setMultitouch(bool enabled);
@@ -126,6 +130,7 @@ private:
     /// An entry, even a null one, holds over `focusOfAll_`.
     std::map<TouchId, Handle<DisplayObject>> focusOfTouch_;
     Handle<DisplayObject> focusOfAll_;
+    Handle<DisplayObject> keyboardFocus_;
     Handle<DisplayObject> modal_;
     /// The `modalChanges_` at which each held key went down.
     std::map<std::string, int> heldKeys_;

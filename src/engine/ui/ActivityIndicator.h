@@ -1,4 +1,4 @@
-/// The look of waiting: a ring of dots that turns about its origin.
+/// The look of waiting: a small panel about its origin, with a turning ring of dots.
 #pragma once
 
 #include "engine/display/Group.h"

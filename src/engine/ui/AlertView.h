@@ -18,6 +18,7 @@ public:
     Bounds buttonBounds(int button) const;
 
 private:
+    void popUp(Size panel);
     void addButton(Group& content, const std::string& label, const Bounds& place);
 
     std::function<void(int)> onChoice_;

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/ActivityIndicator.h"
 #include "engine/ui/AlertView.h"
+#include "engine/ui/Palette.h"
 
 namespace engine {
 
@@ -83,7 +84,7 @@ void Dialogs::refresh() {
 void Dialogs::openLayer() {
     auto& layer = runtime_.root().add<Group>();
     layer.setPosition(runtime_.screen().center());
-    layer.add<Rect>(runtime_.screen().visible.size()).fillColor = Color::gray(0, 0.5);
+    layer.add<Rect>(runtime_.screen().visible.size()).fillColor = palette::kDimming;
     layer.on(kKey, layer, [this](const KeyEvent& key) {
         if (key.keyName == "back" && key.phase == KeyEvent::Phase::kDown) answer(std::nullopt);
     });
