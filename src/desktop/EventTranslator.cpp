@@ -1,6 +1,7 @@
 #include "desktop/EventTranslator.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <SDL.h>
 

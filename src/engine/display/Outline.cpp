@@ -69,7 +69,7 @@ std::vector<Triangle> triangulate(std::span<const Vec2> outline) {
 
 void appendRoundedBox(std::vector<Vec2>& outline, const Bounds& box, Vec2 radii, double pixelsPerUnit) {
     // A chord strays about r (angle ^ 2) / 8 from its arc; this many keep that near a tenth of a pixel.
-    const double radiusInPixels = std::max({radii.x, radii.y, 0.0}) * pixelsPerUnit;
+    const double radiusInPixels = std::fmax(std::max(radii.x, radii.y) * pixelsPerUnit, 0);
     const int chords = static_cast<int>(std::clamp(std::ceil(1.75 * std::sqrt(radiusInPixels)), 1.0, 64.0));
 
     const Bounds centers{box.xMin + radii.x, box.yMin + radii.y, box.xMax - radii.x, box.yMax - radii.y};
