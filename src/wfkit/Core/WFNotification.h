@@ -41,6 +41,9 @@ struct Phases {
 
 /// Posted just before an advertisement is shown.
 inline constexpr Notification<> kWFWillBlockUI{"kWFWillBlockUI"};
+/// Posted around a video advertisement, during which all other sound is held.
+inline constexpr Notification<> kWFAdsWillStartVideo{"kWFAdsWillStartVideo"};
+inline constexpr Notification<> kWFAdsDidStopVideo{"kWFAdsDidStopVideo"};
 
 class WFNotification {
 public:
