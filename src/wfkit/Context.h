@@ -6,10 +6,14 @@
 namespace wfkit {
 
 class WFAnalytics;
+class WFAudio;
+class WFBackKeyListeners;
 class WFCredits;
 class WFDataAuth;
 class WFDB;
 class WFDebug;
+class WFI18n;
+class WFLoadingScreen;
 class WFSettings;
 class WFStyle;
 class WFTableToDisk;
@@ -17,15 +21,19 @@ class WFTagsManager;
 
 /// In boot order.
 struct Context : CoreContext {
+    WFLoadingScreen& loadingScreen;
     WFStyle& style;
     WFDB& database;
     WFTableToDisk& tableToDisk;
     WFSettings& settings;
     const WFDataAuth& dataAuth;
     WFAnalytics& analytics;
+    WFI18n& i18n;
+    WFAudio& audio;
     WFTagsManager& tags;
     WFCredits& credits;
     WFDebug& debug;
+    WFBackKeyListeners& backKey;
 };
 
 }  // namespace wfkit

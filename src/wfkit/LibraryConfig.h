@@ -5,6 +5,7 @@
 #include "wfkit/Core/Config.h"
 #include "wfkit/Economy/WFCreditsConfig.h"
 #include "wfkit/Economy/WFTagsManagerConfig.h"
+#include "wfkit/Presentation/WFI18nConfig.h"
 #include "wfkit/Storage/WFDataAuth.h"
 #include "wfkit/Storage/WFSettingsConfig.h"
 #include "wfkit/Storage/WFTableToDiskConfig.h"
@@ -21,6 +22,7 @@ struct LibraryConfig {
     WFDataAuthConfig dataAuth;
     WFAnalyticsConfig analytics;
     WFVersionConfig version;
+    WFI18nConfig i18n;
     WFTagsManagerConfig tags;
     /// A function, because starting balances are tunable.
     std::function<WFCreditsConfig(WFTagsManager&)> credits;

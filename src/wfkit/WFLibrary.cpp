@@ -10,6 +10,10 @@
 #include "wfkit/Economy/WFTagsManager.h"
 #include "wfkit/LibraryConfig.h"
 #include "wfkit/Persistent/WFDB.h"
+#include "wfkit/Presentation/WFAudio.h"
+#include "wfkit/Presentation/WFBackKeyListeners.h"
+#include "wfkit/Presentation/WFI18n.h"
+#include "wfkit/Presentation/WFLoadingScreen.h"
 #include "wfkit/Presentation/WFStyle.h"
 #include "wfkit/Storage/WFSettings.h"
 #include "wfkit/Storage/WFTableToDisk.h"
@@ -40,9 +44,11 @@ struct WFLibrary::Services {
 
     /// Ahead of the services, so that they can keep it. While one is being built it may use only those above it.
     const Context context{
-        core.context(), style, database, tableToDisk, settings, dataAuth, analytics, tags, credits, debug,
+        core.context(), loadingScreen, style, database, tableToDisk, settings, dataAuth,
+        analytics,      i18n,          audio, tags,     credits,     debug,    backKey,
     };
 
+    WFLoadingScreen loadingScreen{context};
     WFStyle style{context};
     ErrorHits errorHits{runtime.log()};
     WFDB database{runtime.files()};
@@ -52,6 +58,8 @@ struct WFLibrary::Services {
     const WFDataAuth dataAuth{config.dataAuth};
     WFAnalytics analytics = boot<WFAnalytics>("WFAnalytics", context, settings, dataAuth, errorHits, config.analytics);
     const bool savedDataWasVersioned = bootStep("WFVersion", [this] { return initVersion(context, config.version); });
+    WFI18n i18n = boot<WFI18n>("WFI18n", context, tableToDisk.tableToFile(), config.i18n);
+    WFAudio audio = boot<WFAudio>("WFAudio", context, settings);
     WFTagsManager tags =
         boot<WFTagsManager>("WFTagsManager", context, tableToDisk.tableToFile(), errorHits, config.tags);
     WFCredits credits = bootStep("WFCredits", [this] {
@@ -59,6 +67,7 @@ struct WFLibrary::Services {
     });
 
     WFDebug debug = boot<WFDebug>("WFDebug", context);
+    WFBackKeyListeners backKey{context, i18n};
 };
 
 WFLibrary::WFLibrary(engine::Runtime& runtime, const LibraryConfig& config)

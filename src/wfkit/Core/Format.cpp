@@ -30,23 +30,24 @@ std::string_view placeholderAt(std::string_view format, std::size_t start) {
         skip(kDigits, kMaxDigits);
     }
     const std::size_t letter = next;
-    skip("sdixXfeg", 1);
+    skip("sqcdiuoxXfeEgG", 1);
     if (next == letter) reject(format, "unknown placeholder");
     return format.substr(start, next - start);
 }
 
 std::string fill(std::string_view format, std::string_view placeholder, const FormatArgument& argument) {
     const std::string* text = std::get_if<std::string>(&argument.value);
-    if (placeholder.ends_with('s')) {
-        return fmt::sprintf(placeholder, text ? *text : numberToString(std::get<double>(argument.value)));
+    const char conversion = placeholder.back();
+    if (conversion == 's' || conversion == 'q') {
+        const std::string plain = text ? *text : numberToString(std::get<double>(argument.value));
+        return conversion == 's' ? fmt::sprintf(placeholder, plain) : fmt::format("{:?}", plain);
     }
 
     const std::optional<double> number = text ? toNumber(*text) : std::get<double>(argument.value);
     if (!number) reject(format, "a text where a number is expected");
-    if (placeholder.ends_with('f') || placeholder.ends_with('e') || placeholder.ends_with('g')) {
-        return fmt::sprintf(placeholder, *number);
-    }
+    if (std::string_view("feEgG").find(conversion) != format.npos) return fmt::sprintf(placeholder, *number);
     if (!(std::abs(*number) < 0x1p63)) reject(format, "a number that has no whole part");
+    if (conversion == 'c') return fmt::sprintf(placeholder, static_cast<char>(static_cast<long long>(*number)));
     const std::string wide = fmt::format("{}ll{}", placeholder.substr(0, placeholder.size() - 1), placeholder.back());
     return fmt::sprintf(wide, static_cast<long long>(*number));
 }

@@ -23,9 +23,9 @@ struct FormatArgument {
     std::variant<double, std::string> value;
 };
 
-/// Knows %s, %d, %i, %x, %X, %f, %e, %g and %%, with flags, and a width and a precision of up to two digits. %d drops a
-/// fraction, %s takes numbers too, a number may be given as text, and spare arguments are ignored. Throws for any other
-/// placeholder and for an argument that is missing or does not fit.
+/// Knows %s, %q (quoted), %c, %d, %i, %u, %o, %x, %X, %f, %e, %E, %g, %G and %%, with flags, and a width and a
+/// precision of up to two digits. %d drops a fraction, %s takes numbers too, a number may be given as text, and spare
+/// arguments are ignored. Throws for any other placeholder and for an argument that is missing or does not fit.
 std::string formatText(std::string_view format, const std::vector<FormatArgument>& arguments);
 
 /// The plain form of a number: "3", "0.5", "1e+20".

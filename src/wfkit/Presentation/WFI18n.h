@@ -69,6 +69,7 @@ private:
 
     std::string localizeModulePath(std::string_view path, std::string_view locale) const;
     std::vector<std::string> chainOf(const I18nOptions& options) const;
+    engine::Json readChoice() const;
     void saveChoice(const char* key, const std::string& locale);
     void loadTexts();
     bool sheetHolds(const std::string& sheetInfoPath, const std::vector<std::string>& imageNames) const;

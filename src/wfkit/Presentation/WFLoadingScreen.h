@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/display/Text.h"
 #include "engine/scene/Scenes.h"
 #include "wfkit/Core/CoreContext.h"
@@ -23,8 +24,7 @@ class WFLoadingScreen {
 public:
     explicit WFLoadingScreen(const CoreContext& context) : context_(context) {}
 
-    /// On a phone or tablet the scene is built behind the picture and shown when the bar is full. Elsewhere this is a
-    /// plain change of scene.
+    /// On a phone or tablet the scene changes when the bar is full; elsewhere it changes at once.
     void gotoSceneWithLoading(const std::string& targetScreen, const LoadingScreenParams& params = {});
     /// Stays until it is hidden.
     void showLoadingScreen(const LoadingScreenParams& params = {}) { show(params, {}); }
