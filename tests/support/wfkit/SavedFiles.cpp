@@ -1,0 +1,59 @@
+#include "support/wfkit/SavedFiles.h"
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+namespace support {
+
+std::vector<std::string> SavedFiles::names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(device_.paths.documents)) {
+        names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::optional<std::string> SavedFiles::read(const std::string& fileName) const {
+    return engine::Files(device_.paths).read(fileName, engine::Directory::kDocuments);
+}
+
+void SavedFiles::write(const std::string& fileName, const std::string& content) const {
+    engine::Files(device_.paths).write(fileName, engine::Directory::kDocuments, content);
+}
+
+std::optional<std::string> SavedFiles::row(const std::string& tableName) const {
+    const auto rows = query(kTables, "SELECT content FROM tabletodb WHERE file = ?", {tableName});
+    return rows.empty() ? std::nullopt : rows.front()["content"].text();
+}
+
+void SavedFiles::setRow(const std::string& tableName, const std::string& content) const {
+    const auto changed =
+        query(kTables, "UPDATE tabletodb SET content = ? WHERE file = ? RETURNING id", {content, tableName});
+    engine::require(!changed.empty(), tableName + " has never been saved");
+}
+
+std::vector<wfkit::SqlRow> SavedFiles::query(const std::string& fileName, std::string_view sql,
+                                             const wfkit::SqlValues& values) const {
+    return wfkit::Database(path(fileName)).query(sql, values);
+}
+
+std::unique_ptr<wfkit::Database> SavedFiles::lock(const std::string& fileName) const {
+    auto database = std::make_unique<wfkit::Database>(path(fileName));
+    database->execute("BEGIN EXCLUSIVE");
+    return database;
+}
+
+FullDisk::FullDisk() : formerHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &formerLimit_);
+    const rlimit limit{.rlim_cur = 4, .rlim_max = formerLimit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FullDisk::~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &formerLimit_);
+    std::signal(SIGXFSZ, formerHandler_);
+}
+
+}  // namespace support

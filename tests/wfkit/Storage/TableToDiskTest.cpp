@@ -1,0 +1,184 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "support/wfkit/SavedFiles.h"
+#include "wfkit/Storage/WFTableToDB.h"
+#include "wfkit/Storage/WFTableToDisk.h"
+
+namespace wfkit {
+namespace {
+
+using engine::Directory;
+using engine::Json;
+using support::SavedFiles;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const Json kOld = {{"coins", 1}};
+const Json kNew = {{"coins", 2}};
+
+class TableToDisk : public testing::Test {
+protected:
+    std::optional<std::string> recordedPath() {
+        return saved.query(SavedFiles::kMetadata, "SELECT * FROM wftabletodiskmetadata").at(0)["usedModulePath"].text();
+    }
+
+    support::FakeDevice device;
+    SavedFiles saved{device};
+    engine::Files files{device.paths};
+    ErrorHits errors{device.log()};
+    WFTableToDisk storage{files, errors};
+    WFTableToFile& plain = storage.tableToFile();
+};
+
+TEST_F(TableToDisk, TablesAreRowsThatKeepTheirIds) {
+    EXPECT_TRUE(storage.read("a.json").is_null());
+    storage.write(kOld, "a.json");
+    storage.write(Json::array(), "A.json");
+    storage.write(kNew, "a.json");
+
+    EXPECT_THAT(saved.names(), ElementsAre("WFTableToDiskMetadata.db", "tables.db"));
+    const std::vector<SqlRow> rows = saved.query(SavedFiles::kTables, "SELECT * FROM tabletodb");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_THAT(rows[0].columns,
+                ElementsAre(testing::Pair("id", SqlValue(1)), testing::Pair("file", SqlValue("a.json")),
+                            testing::Pair("content", SqlValue(R"({"coins":2})"))));
+    EXPECT_EQ(recordedPath(), "wfkit.WFTableToDB");
+    EXPECT_EQ(storage.read("A.json"), Json::array());
+    EXPECT_TRUE(storage.read("a.json", Directory::kTemporary).is_null());
+    EXPECT_THAT(device.printed, IsEmpty());
+}
+
+TEST_F(TableToDisk, AnOldPlainFileServesUntilTheFirstWrite) {
+    saved.write("a.json", kOld.dump());
+    EXPECT_EQ(storage.read("a.json"), kOld);
+    EXPECT_THAT(device.printed,
+                ElementsAre("WFTableToDisk: fallback for 'a.json' found with module 'wfkit.WFTableToFile'"));
+
+    storage.write(kNew, "a.json");
+    EXPECT_EQ(storage.read("a.json"), kNew);
+    EXPECT_EQ(saved.read("a.json"), kOld.dump());
+}
+
+TEST_F(TableToDisk, TheBackendThatWroteLastIsAskedFirst) {
+    storage.write(kOld, "a.json");
+    WFTableToDisk(files, errors, WFTableToDiskConfig::defaults(/*simulator=*/true)).write(kNew, "a.json");
+    EXPECT_EQ(recordedPath(), "wfkit.WFTableToFile");
+    EXPECT_EQ(storage.read("a.json"), kNew);
+}
+
+TEST_F(TableToDisk, WithoutUsableMetadataThePrimaryBeatsAStaleFallback) {
+    saved.write("a.json", kOld.dump());
+    storage.write(kNew, "a.json");
+
+    saved.query(SavedFiles::kMetadata, "UPDATE wftabletodiskmetadata SET usedModulePath = 'wfkit.WFDebug'");
+    EXPECT_EQ(storage.read("a.json"), kNew);
+    EXPECT_THAT(device.printed, ElementsAre("WFTableToDiskMetadata: Invalid module for 'a.json': wfkit.WFDebug"));
+    {
+        const auto lock = saved.lock(SavedFiles::kMetadata);
+        EXPECT_EQ(storage.read("a.json"), kNew);
+    }
+    saved.write(SavedFiles::kMetadata, "not a database at all");
+    EXPECT_EQ(storage.read("a.json"), kNew);
+    EXPECT_EQ(saved.read("WFTableToDiskMetadata.db.damaged-1"), "not a database at all");
+
+    std::filesystem::remove(saved.path(SavedFiles::kMetadata));
+    EXPECT_EQ(storage.read("a.json"), kNew);
+}
+
+TEST_F(TableToDisk, EachDamagedContentIsKeptOnceBeforeTheFallbackIsUsed) {
+    saved.write("a.json", kOld.dump());
+    storage.write(kNew, "a.json");
+    for (const char* damaged : {R"({"coins":)", R"({"coins":)", "12"}) {
+        saved.setRow("a.json", damaged);
+        EXPECT_EQ(storage.read("a.json"), kOld);
+    }
+    EXPECT_EQ(saved.read("a.json.damaged-1"), R"({"coins":)");
+    EXPECT_EQ(saved.read("a.json.damaged-2"), "12");
+    EXPECT_EQ(device.timesPrinted("WFTableToDB: File 'a.json' is not a JSON file."), 3);
+    EXPECT_EQ(device.timesPrinted("read for 'a.json' failed with saved module 'wfkit.WFTableToDB'"), 3);
+}
+
+TEST_F(TableToDisk, DamageThatCannotBeKeptAsideIsNeverTakenForNothingSaved) {
+    storage.write(kOld, "a.json");
+    saved.setRow("a.json", R"({"coins":)");
+    const support::FullDisk fullDisk;
+    EXPECT_THROW(storage.read("a.json"), StorageError);
+}
+
+TEST_F(TableToDisk, AFailedWriteLeavesTheOldContentAndGoesOutWithTheNextSave) {
+    storage.write(kOld, "a.json");
+    {
+        const support::FullDisk fullDisk;
+        storage.write(kNew, "a.json");
+    }
+    EXPECT_EQ(device.timesPrinted("WFTableToDB: Failed to write to 'a.json': exec failed: "), 1);
+    EXPECT_EQ(saved.row("a.json"), kOld.dump());
+    EXPECT_EQ(storage.read("a.json"), kNew);
+
+    storage.write(kOld, "other.json");
+    EXPECT_EQ(saved.row("a.json"), kNew.dump());
+}
+
+TEST_F(TableToDisk, AFailedWriteNeverOvertakesALaterOne) {
+    {
+        const support::FullDisk fullDisk;
+        storage.write(kOld, "a.json");
+    }
+    storage.write(kNew, "a.json");
+    EXPECT_EQ(saved.row("a.json"), kNew.dump());
+}
+
+TEST_F(TableToDisk, ResourcesAreReadAsFilesAndNeverWritten) {
+    device.addResource("a.json", kOld.dump());
+    EXPECT_EQ(storage.read("a.json", Directory::kResource), kOld);
+    EXPECT_THROW(storage.write(kNew, "a.json", Directory::kResource), engine::Error);
+    EXPECT_FALSE(plain.write(kNew, "a.json", Directory::kResource));
+
+    EXPECT_EQ(device.timesPrinted("WFTableToFile: Failed to open 'a.json-new' as 'w'"), 3);
+    EXPECT_EQ(plain.read("a.json", Directory::kResource), kOld);
+    EXPECT_FALSE(files.exists(SavedFiles::kMetadata, Directory::kResource));
+}
+
+TEST_F(TableToDisk, ADefaultFillsOnlyATargetThatHasNothing) {
+    device.addResource("default.json", kOld.dump());
+    storage.write(kNew, "default.json");
+
+    EXPECT_EQ(storage.read("a.json", Directory::kDocuments, {"default.json", Directory::kResource}), kOld);
+    EXPECT_EQ(storage.read("a.json", Directory::kDocuments, {"default.json"}), kOld);
+    EXPECT_EQ(WFTableToDB(files, errors).read("b.json", Directory::kDocuments, {"default.json"}), kNew);
+    EXPECT_EQ(saved.row("b.json"), kNew.dump());
+    EXPECT_EQ(plain.read("c.json", Directory::kDocuments, {"default.json"}), kOld);
+    EXPECT_EQ(saved.read("c.json"), kOld.dump());
+}
+
+TEST_F(TableToDisk, ADefaultThatIsNotJsonReplacesNoFile) {
+    device.addResource("default.json", "nonsense");
+    saved.write("a.json", "{half");
+    EXPECT_TRUE(plain.read("a.json", Directory::kDocuments, {"default.json"}).is_null());
+    EXPECT_EQ(saved.read("a.json"), "{half");
+    EXPECT_EQ(saved.read("a.json.damaged-1"), "{half");
+    EXPECT_EQ(device.timesPrinted("WFTableToFile: Default file 'default.json' is not a JSON file."), 1);
+}
+
+TEST_F(TableToDisk, APlainFileIsReplacedWholeOrNotAtAll) {
+    saved.write("a.json-new", std::string(500, 'x'));
+    EXPECT_TRUE(plain.write(kOld, "a.json"));
+    {
+        const support::FullDisk fullDisk;
+        EXPECT_FALSE(plain.write(kNew, "a.json"));
+    }
+    EXPECT_EQ(device.timesPrinted("WFTableToFile: Failed to write to file 'a.json-new'. Code "), 3);
+    EXPECT_THAT(saved.names(), ElementsAre("a.json"));
+    EXPECT_EQ(plain.read("a.json"), kOld);
+}
+
+TEST_F(TableToDisk, APlainFileThatCannotBeReadIsNotMissing) {
+    std::filesystem::create_directory(saved.path("a.json"));
+    EXPECT_THROW(storage.read("a.json"), StorageError);
+}
+
+}  // namespace
+}  // namespace wfkit
