@@ -191,7 +191,7 @@ void WFPlayerLevelManager::load() {
         if (level && value.number()) record_.experienceForLevel[*level] = *value.number();
     }
     const int level = saved["currentLevel"].integer(params_.initialLevel);
-    if (level <= kHighestCredibleLevel) record_.currentLevel = level;
+    if (level >= params_.minLevel && level <= kHighestCredibleLevel) record_.currentLevel = level;
 
     const std::optional<double> total = saved["currentExperience"].number();
     const std::optional<double> delta = saved["currentExperienceDelta"].number();
