@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
 #include "engine/display/Fonts.h"
@@ -33,6 +34,7 @@ struct Runtime::Services {
     Screen screen;
     Files files;
     Random random;
+    Diagnostics diagnostics;
     std::int64_t frame = 0;
     bool isStepping = false;
     bool isReportingError = false;
@@ -186,6 +188,7 @@ Files& Runtime::files() { return services_->files; }
 Random& Runtime::random() { return services_->random; }
 Log& Runtime::log() { return services_->device.log(); }
 Device& Runtime::device() { return services_->device; }
+Diagnostics& Runtime::diagnostics() { return services_->diagnostics; }
 // clang-format on
 
 }  // namespace engine

@@ -28,6 +28,7 @@ class Textures;
 class Timers;
 class Tweens;
 struct ContentConfig;
+struct Diagnostics;
 struct Screen;
 
 struct FrameEvent {
@@ -110,6 +111,7 @@ public:
     Random& random();
     Log& log();
     Device& device();
+    Diagnostics& diagnostics();
 
 private:
     void reportError(const std::string& message);

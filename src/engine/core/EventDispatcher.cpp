@@ -20,6 +20,12 @@ std::size_t EventDispatcher::listenerCount() const {
     return count;
 }
 
+std::vector<std::shared_ptr<const Connection>> EventDispatcher::connections(std::string_view eventName) const {
+    const Channel* channel = find(eventName);
+    if (!channel) return {};
+    return channel->listeners.connections();
+}
+
 void EventDispatcher::removeAllListeners() {
     std::exchange(channels_, {}).clear();
 }

@@ -63,6 +63,8 @@ public:
 
     std::size_t listenerCount(std::string_view eventName) const;
     std::size_t listenerCount() const;
+    /// Oldest first.
+    std::vector<std::shared_ptr<const Connection>> connections(std::string_view eventName) const;
     void removeAllListeners();
 
 private:

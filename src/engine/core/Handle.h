@@ -37,6 +37,7 @@ public:
     static Lifetime forever() { return {}; }
 
     bool isAlive() const { return !alive_ || *alive_; }
+    bool operator==(const Lifetime&) const = default;
 
 private:
     Lifetime() = default;

@@ -35,6 +35,8 @@ public:
     /// until the end of the step.
     Subscription limitedTo(Lifetime owner) &&;
     explicit operator bool() const;
+    /// Tells this listener from the others; null once it is gone.
+    std::shared_ptr<const Connection> connection() const { return connection_.lock(); }
 
 private:
     std::weak_ptr<Connection> connection_;
@@ -82,6 +84,15 @@ public:
         return count;
     }
     bool empty() const { return size() == 0; }
+
+    std::vector<std::shared_ptr<const Connection>> connections() const {
+        std::vector<std::shared_ptr<const Connection>> live;
+        if (!state_) return live;
+        for (const auto& entry : state_->entries) {
+            if (entry->isLive()) live.push_back(entry);
+        }
+        return live;
+    }
 
 private:
     struct Entry : Connection {

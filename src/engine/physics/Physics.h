@@ -84,6 +84,8 @@ public:
     virtual double angularVelocity() const = 0;
     virtual void setAngularVelocity(double degrees) = 0;
     virtual double mass() const = 0;
+    /// Of its fixtures, in content coordinates.
+    virtual std::vector<std::vector<Vec2>> outlines() const = 0;
     virtual void applyForce(Vec2 newtons, Vec2 point) = 0;
     virtual void applyLinearImpulse(Vec2 impulse, Vec2 point) = 0;
 

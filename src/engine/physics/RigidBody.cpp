@@ -235,6 +235,23 @@ double RigidBody::mass() const {
     return body_ ? body_->GetMass() : 0;
 }
 
+std::vector<std::vector<Vec2>> RigidBody::outlines() const {
+    constexpr int kCircleCorners = 24;
+    std::vector<std::vector<Vec2>> all;
+    for (const b2Fixture* fixture = body_ ? body_->GetFixtureList() : nullptr; fixture; fixture = fixture->GetNext()) {
+        std::vector<Vec2>& outline = all.emplace_back();
+        const auto addCorner = [&](b2Vec2 local) { outline.push_back(toUnits(body_->GetWorldPoint(local))); };
+        if (fixture->GetType() == b2Shape::e_polygon) {
+            const auto* polygon = static_cast<const b2PolygonShape*>(fixture->GetShape());
+            std::for_each_n(polygon->m_vertices, polygon->m_count, addCorner);
+        } else {
+            const Vec2 radius{fixture->GetShape()->m_radius, 0};
+            for (int i = 0; i < kCircleCorners; ++i) addCorner(toBox2D(radius.rotated(360.0 * i / kCircleCorners)));
+        }
+    }
+    return all;
+}
+
 void RigidBody::applyForce(Vec2 newtons, Vec2 point) {
     if (!object_) return;
     followObject();

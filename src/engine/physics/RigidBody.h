@@ -64,6 +64,7 @@ public:
     double angularVelocity() const override;
     void setAngularVelocity(double degrees) override;
     double mass() const override;
+    std::vector<std::vector<Vec2>> outlines() const override;
     void applyForce(Vec2 newtons, Vec2 point) override;
     void applyLinearImpulse(Vec2 impulse, Vec2 point) override;
     std::unique_ptr<TouchJoint> newTouchJoint(Vec2 point) override;

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "engine/Runtime.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/display/Group.h"
 #include "engine/display/Screen.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/TextLayout.h"
 #include "engine/display/Texture.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 namespace {
@@ -176,7 +178,30 @@ const DrawList& Canvas::record(Runtime& runtime, Size pixels) {
     list_.clips.push_back({.scissor = viewport});
     state_ = {.transform = onto(viewport) * onto(screen.visible).inverse()};
     drawObject(runtime.root());
+    if (runtime.diagnostics().drawMode == DrawMode::kWireframe) reduceToWireframe();
+    if (runtime.diagnostics().drawMode == DrawMode::kHybrid) outlineBodies(runtime.root());
     return list_;
+}
+
+void Canvas::reduceToWireframe() {
+    const std::vector<Quad> drawn = std::exchange(list_.quads, {});
+    list_.runs.clear();
+    state_ = {};
+    for (const Quad& quad : drawn) {
+        std::array<Vec2, 4> edges;
+        std::ranges::transform(quad.corners, edges.begin(), [](const Vertex& at) { return Vec2{at.x, at.y}; });
+        stroke(edges, {.color = kWhite, .isClosed = true});
+    }
+}
+
+void Canvas::outlineBodies(const DisplayObject& object) {
+    constexpr Color kBodyColor{0, 1, 0.4};
+    if (object.body()) {
+        for (const auto& outline : object.body()->outlines()) stroke(outline, {.color = kBodyColor, .isClosed = true});
+    }
+    if (const auto* group = dynamic_cast<const Group*>(&object)) {
+        for (const auto& child : group->children()) outlineBodies(*child);
+    }
 }
 
 void Canvas::drawObject(const DisplayObject& child) {

@@ -71,6 +71,10 @@ private:
         Vec2 mitre;
     };
 
+    /// Replaces what has been drawn by the edges of its quads.
+    void reduceToWireframe();
+    void outlineBodies(const DisplayObject& object);
+
     bool applyMask(const Mask& mask);
     bool pushClip(const Bounds& box, const Transform& toPixels, const Texture* texture);
     bool isClippedAway(const Bounds& pixels) const { return !pixels.overlaps(list_.clips[state_.clip].scissor); }

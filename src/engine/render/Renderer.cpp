@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/Runtime.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/GpuTextures.h"
 #include "engine/render/Shaders.h"
@@ -149,6 +150,7 @@ void Renderer::draw(Runtime& runtime, Size pixels) {
     parts.stats = {.drawCalls = static_cast<int>(list.runs.size()),
                    .quads = static_cast<int>(list.quads.size()),
                    .textureBytes = parts.textures.bytes()};
+    runtime.diagnostics().textureBytes = parts.stats.textureBytes;
 }
 
 const RenderStats& Renderer::stats() const {

@@ -7,6 +7,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
+#include "wfkit/Core/DataModule.h"
 #include "wfkit/Core/Format.h"
 #include "wfkit/Core/WFScreenDimensions.h"
 
@@ -56,15 +57,11 @@ ImageSheets::ImageSheets(engine::Runtime& runtime, const WFScreenDimensions& scr
 std::shared_ptr<const SheetInfo> ImageSheets::scaledImageSheet(std::string_view path) {
     if (const auto known = descriptions_.find(path); known != descriptions_.end()) return known->second;
 
-    std::string fileName(path);
-    std::ranges::replace(fileName, '.', '/');
-    fileName += ".json";
     try {
-        const std::optional<std::string> text = runtime_.files().read(fileName, engine::Directory::kResource);
-        engine::require(text.has_value(), "no such file");
-        return descriptions_.emplace(path, std::make_shared<SheetInfo>(engine::Json::parse(*text))).first->second;
+        auto sheetInfo = std::make_shared<SheetInfo>(readDataModule(runtime_.files(), path));
+        return descriptions_.emplace(path, std::move(sheetInfo)).first->second;
     } catch (const std::exception& error) {
-        runtime_.log().print(fmt::format("ERROR : WFUtil : scaledImageSheet - {}: {}", fileName, error.what()));
+        runtime_.log().print(fmt::format("ERROR : WFUtil : scaledImageSheet - {}: {}", path, error.what()));
         return nullptr;
     }
 }

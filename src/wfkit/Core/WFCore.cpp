@@ -8,6 +8,7 @@
 #include "wfkit/Core/WFNotification.h"
 #include "wfkit/Core/WFRequire.h"
 #include "wfkit/Core/WFScreenDimensions.h"
+#include "wfkit/Core/WFSkeleton.h"
 #include "wfkit/Core/WFTimer.h"
 #include "wfkit/Core/WFTransitionImproved.h"
 #include "wfkit/Core/WFUtil.h"
@@ -44,6 +45,7 @@ struct WFCore::Services {
 WFCore::WFCore(engine::Runtime& runtime, CoreConfig config)
     : services_(std::make_unique<Services>(runtime, std::move(config))) {
     setRandomSeed(runtime);
+    WFSkeleton::defineModules(context());
 }
 
 WFCore::~WFCore() {

@@ -21,14 +21,19 @@ const Json& storedAt(const Json& table, const TableKey& key) {
 
 }  // namespace
 
-std::optional<TableEntry> IterableTable::next(const std::optional<TableKey>& key) {
-    const std::vector<TableKey> order = keys();
+std::optional<TableKey> IterableTable::keyAfter(const std::vector<TableKey>& order,
+                                                const std::optional<TableKey>& key) {
     auto following = order.begin();
     if (key) {
         following = std::ranges::find(order, *key);
         if (following != order.end()) ++following;
     }
-    if (following == order.end()) return std::nullopt;
+    return following == order.end() ? std::nullopt : std::optional(*following);
+}
+
+std::optional<TableEntry> IterableTable::next(const std::optional<TableKey>& key) {
+    const std::optional<TableKey> following = keyAfter(keys(), key);
+    if (!following) return std::nullopt;
     return TableEntry{*following, read(*following)};
 }
 

@@ -41,6 +41,9 @@ public:
     std::vector<TableEntry> pairs();
     /// The indices 1 to `len`, absent values included.
     virtual std::vector<TableEntry> indexedPairs();
+
+protected:
+    static std::optional<TableKey> keyAfter(const std::vector<TableKey>& order, const std::optional<TableKey>& key);
 };
 
 class WFTableProxy final : public IterableTable {
