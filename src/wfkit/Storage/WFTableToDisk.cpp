@@ -104,7 +104,9 @@ Json WFTableToDisk::readFallbacks(std::string_view filename, Directory directory
 
 bool WFTableToDisk::store(const Json& data, const Location& location) {
     const auto& [filename, directory] = location;
-    metadata_->record(filename, directory, pathOf(config_.primary));
+    if (!recorded_.contains(location) && metadata_->record(filename, directory, pathOf(config_.primary))) {
+        recorded_.insert(location);
+    }
     return backend(config_.primary).write(data, filename, directory);
 }
 

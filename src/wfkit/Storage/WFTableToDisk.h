@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "wfkit/Storage/WFTableToDiskConfig.h"
@@ -52,6 +53,8 @@ private:
     WFTableToFile tableToFile_;
     std::unique_ptr<WFTableToDB> tableToDB_;
     std::unique_ptr<WFTableToDiskMetadata> metadata_;
+    /// The primary never changes, so each table needs recording only once a run.
+    std::set<Location> recorded_;
     /// The JSON text of each table whose last write failed.
     std::map<Location, std::string> unsaved_;
 };

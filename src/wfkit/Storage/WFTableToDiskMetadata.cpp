@@ -22,14 +22,16 @@ std::optional<std::string> WFTableToDiskMetadata::usedModulePath(std::string_vie
     return path;
 }
 
-void WFTableToDiskMetadata::record(std::string_view filename, engine::Directory directory,
+bool WFTableToDiskMetadata::record(std::string_view filename, engine::Directory directory,
                                    std::string_view modulePath) {
-    database_.run(directory, fmt::format("WFTableToDiskMetadata: Failed to write to '{}'", filename), [&] {
-        Entry entry = find_by_filename(filename).value_or(Entry{.filename = std::string(filename)});
-        if (entry.usedModulePath == modulePath) return;
-        entry.usedModulePath = modulePath;
-        entries_.save(entry);
-    });
+    const auto failure =
+        database_.run(directory, fmt::format("WFTableToDiskMetadata: Failed to write to '{}'", filename), [&] {
+            Entry entry = find_by_filename(filename).value_or(Entry{.filename = std::string(filename)});
+            if (entry.usedModulePath == modulePath) return;
+            entry.usedModulePath = modulePath;
+            entries_.save(entry);
+        });
+    return !failure;
 }
 
 }  // namespace wfkit

@@ -12,7 +12,8 @@ public:
     WFTableToDiskMetadata(const engine::Files& files, ErrorHits& errors);
 
     std::optional<std::string> usedModulePath(std::string_view filename, engine::Directory directory);
-    void record(std::string_view filename, engine::Directory directory, std::string_view modulePath);
+    /// False when it could not be recorded.
+    bool record(std::string_view filename, engine::Directory directory, std::string_view modulePath);
 
 private:
     struct Entry : PersistentObject {
