@@ -94,6 +94,7 @@ private:
 
     static Fill describeFill(engine::DisplayObject& image, const LoadingBarFill& entry, const LoadingBarParams& params);
     engine::DisplayObject* addImage(const ImageSource& source);
+    void addFills(const LoadingBarParams& params);
     void show(const Fill& fill, double fraction, bool animated, std::function<void()> onComplete);
 
     const Context& context_;

@@ -49,6 +49,7 @@ private:
     engine::Millis lifespanTime_;
     State state_ = State::kIdle;
     bool isPaused_ = false;
+    bool wasEmitting_ = false;
 };
 
 struct EmitterConfig {

@@ -120,50 +120,62 @@ private:
         bool moved = false;
     };
     /// Two edges or borders along the axis.
-    template <class T>
     struct Ends {
-        T leading, trailing;
+        double leading, trailing;
     };
 
     double along(engine::Vec2 vector) const { return isHorizontal_ ? vector.x : vector.y; }
     engine::Vec2 onAxis(double distance) const;
-    Ends<double> endsOf(const engine::Bounds& bounds) const;
-    Ends<std::optional<double>> borders() const;
-    double gap() const { return along({params_.xOffset, params_.yOffset}); }
+    Ends endsOf(const engine::Bounds& bounds) const;
     double lengthOf(const engine::DisplayObject& object) const;
-    std::vector<Slot>::const_iterator find(const engine::DisplayObject& item) const;
+    /// One that is not set lies where no edge can reach it.
+    Ends borders() const;
+    double gap() const { return along({params_.xOffset, params_.yOffset}); }
+    engine::Vec2 center() const { return {params_.centerX, params_.centerY}; }
+    std::size_t placeOf(const engine::DisplayObject& item) const;
 
+    void layOut();
     void layOutLazily();
     void layOutSections();
+    void addOverlay();
     std::shared_ptr<engine::DisplayObject> buildItem(ItemNumber number) const;
-    double layOutItem(ItemNumber number, double cursor);
-    Slot& placeItem(std::size_t place, std::shared_ptr<engine::DisplayObject> item, ItemNumber number, double position);
-    double positionAfterLast(const engine::DisplayObject& item) const;
-    engine::Vec2 levelWith(const Slot& slot, const engine::DisplayObject& item) const;
+    /// Gives the new item's length.
+    double append(ItemNumber number);
+    void placeItem(std::size_t place, const std::shared_ptr<engine::DisplayObject>& item, ItemNumber number,
+                   double length, engine::Vec2 position);
+    /// Where the room for an item of `section` at this place begins: after an item, or after a header.
+    double endBefore(std::size_t place, int section) const;
+    engine::Vec2 restingPosition(const Slot& slot) const;
+    /// Where an item shares its top left corner with the slot's.
+    engine::Vec2 levelWith(const Slot& slot, const engine::DisplayObject& item, double length) const;
     void growOverlay(double distance);
 
     bool isLazy() const { return !params_.disableLazy && numItemsLoaded_ < params_.numItems; }
+    bool hasNextToLoad() const;
     /// Builds one item if the list is about to need it.
     bool lazyLoad(double delta);
     void loadAhead(double delta);
-    void loadNext();
     void loadPrevious();
 
+    int itemCount() const;
     engine::DisplayObject& itemNumbered(int number);
     void focus(engine::DisplayObject& item, std::optional<engine::Millis> time);
     void dropFocus();
     engine::Vec2 withinBorders(engine::Vec2 destination) const;
+    void lockOnNextItem(const engine::DisplayObject& closest, bool towardsEnd);
 
     bool onTouch(const engine::TouchEvent& event);
     void drag(const engine::TouchEvent& event);
-    void snapAfter(const Touch& touch, const engine::TouchEvent& event);
+    bool endTouch(const engine::TouchEvent& event);
+    void snap(double travel, engine::Millis duration);
     engine::DisplayObject* getItemUnderEvent(const engine::TouchEvent& event) const;
+    void alignCorner(engine::Vec2 corner, std::optional<double> borderX, std::optional<double> borderY);
 
     std::size_t placeFor(ItemNumber number) const;
+    void closeGapOf(engine::DisplayObject& item, bool animated);
     void renumberFrom(ItemNumber number, int change);
     /// Moves the items from `place` on, and the headers of the sections after `section`.
     void shift(std::size_t place, int section, double distance, bool animated);
-    void closeGapOf(const engine::DisplayObject& item, bool animated);
 
     const CoreContext& context_;
     const ScrollListParams params_;
