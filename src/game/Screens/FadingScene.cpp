@@ -1,0 +1,33 @@
+#include "game/Screens/FadingScene.h"
+
+#include "engine/Runtime.h"
+#include "game/Screens/ContentFade/ContentFade.h"
+
+namespace game {
+
+FadingScene::FadingScene(const GameContext& context)
+    : Scene(context.runtime),
+      context_(context),
+      content_(add<engine::Group>()),
+      contentStack_(add<wfkit::WFContentStack>(context)) {
+    contentStack_.gameObject_start();
+}
+
+void FadingScene::fadeIn() {
+    content_.isVisible = false;
+    contentStack_.pushContentAndStart<ContentFade>(
+        context_, FadeParams{.fadeOutTime = kFadeTime, .onFadeIn = [this] { content_.isVisible = true; }});
+}
+
+void FadingScene::fadeOutTo(std::string_view path, engine::Scenes::Params params) {
+    if (std::exchange(isLeaving_, true)) return;
+    const auto changeScene = [this, path = std::string(path), params = std::move(params)] {
+        runtime().scenes().gotoScene(path, params);
+    };
+    contentStack_.pushContentAndStart<ContentFade>(
+        context_,
+        FadeParams{
+            .fadeInTime = kFadeTime, .onFadeIn = [this] { content_.isVisible = false; }, .onFadeOut = changeScene});
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+/// The background of the menus: a tinted pattern of burgers under a shadow. It swallows the touches that reach it.
+#pragma once
+
+#include <optional>
+
+#include "engine/display/Group.h"
+#include "wfkit/Context.h"
+
+namespace game {
+
+class TextureRect;
+
+enum class BackgroundColor { kRed, kBlue, kYellow, kGreen, kBrown, kLightBlue, kOrange };
+
+class Background final : public engine::Group {
+public:
+    /// Stands still, and on the screen's centre unless it is given another.
+    explicit Background(const wfkit::Context& context, BackgroundColor tintColor = BackgroundColor::kRed,
+                        std::optional<engine::Vec2> center = {});
+
+    /// Starts the pattern's drift.
+    void init();
+    void stop();
+
+    BackgroundColor currentColor() const { return currentColor_; }
+    /// Gives the tint that it replaced.
+    BackgroundColor changeBackgroundColor(BackgroundColor color);
+
+private:
+    TextureRect& textureRect_;
+    BackgroundColor currentColor_;
+};
+
+}  // namespace game
