@@ -3,6 +3,14 @@
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scenes.h"
+#include "game/Managers/CustomerManager.h"
+#include "game/Managers/ExperienceManager.h"
+#include "game/Managers/GameManager.h"
+#include "game/Managers/RealWorldClocksManager.h"
+#include "game/Managers/StockManager.h"
+#include "game/Managers/TutorialManager.h"
+#include "game/Managers/Upgradables.h"
+#include "game/Sprites/ImageCache.h"
 #include "game/WFConfig/WFConfig.h"
 #include "wfkit/Core/Boot.h"
 #include "wfkit/WFLibrary.h"
@@ -16,7 +24,7 @@ engine::ContentConfig contentConfig() {
 }
 
 /// The members are built from top to bottom, and that is the boot order: the library, the social-network service, the
-/// managers (experience, bread, meat, extras, sides, tray stacks, upgrade clocks, game), local notifications.
+/// managers (experience, stock, upgrade clocks, game), local notifications.
 struct Application::Services {
     Services(engine::Runtime& host, const engine::Json& settings)
         : runtime(host), library(host, libraryConfig(settings)) {}
@@ -27,8 +35,20 @@ struct Application::Services {
 
     /// Ahead of the managers, so that they can keep it. While one is being built it may use only those above it.
     const GameContext context{
-        library.context(),
+        library.context(), experienceManager, upgradables,     imageCache,  stockManager,
+        upgradeClocks,     customerManager,   tutorialManager, gameManager,
     };
+
+    ExperienceManager experienceManager = wfkit::boot<ExperienceManager>("ExperienceManager", context);
+    Upgradables upgradables = wfkit::boot<Upgradables>("Upgradables", context);
+    ImageCache imageCache{runtime, context.sheets};
+    StockManager stockManager{upgradables};
+    RealWorldClocksManager upgradeClocks =
+        wfkit::boot<RealWorldClocksManager>("RealWorldClocksManager", context, upgradables);
+    CustomerManager customerManager =
+        wfkit::boot<CustomerManager>("CustomerManager", context, experienceManager, stockManager);
+    TutorialManager tutorialManager{context.settings};
+    GameManager gameManager = wfkit::boot<GameManager>("GameManager", context);
 };
 
 Application::Application(engine::Runtime& runtime, const engine::Json& settings)

@@ -5,7 +5,25 @@
 
 namespace game {
 
+class CustomerManager;
+class ExperienceManager;
+class GameManager;
+class ImageCache;
+class RealWorldClocksManager;
+class StockManager;
+class TutorialManager;
+class Upgradables;
+
 /// In boot order.
-struct GameContext : wfkit::Context {};
+struct GameContext : wfkit::Context {
+    ExperienceManager& experienceManager;
+    Upgradables& upgradables;
+    ImageCache& imageCache;
+    const StockManager& stockManager;
+    RealWorldClocksManager& upgradeClocks;
+    const CustomerManager& customerManager;
+    TutorialManager& tutorialManager;
+    GameManager& gameManager;
+};
 
 }  // namespace game

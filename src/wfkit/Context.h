@@ -14,6 +14,7 @@ class WFDB;
 class WFDebug;
 class WFI18n;
 class WFLoadingScreen;
+class WFProducts;
 class WFSettings;
 class WFStyle;
 class WFTableToDisk;
@@ -32,6 +33,7 @@ struct Context : CoreContext {
     WFAudio& audio;
     WFTagsManager& tags;
     WFCredits& credits;
+    WFProducts& products;
     WFDebug& debug;
     WFBackKeyListeners& backKey;
 };

@@ -10,10 +10,12 @@
 #include "wfkit/Storage/WFSettingsConfig.h"
 #include "wfkit/Storage/WFTableToDiskConfig.h"
 #include "wfkit/Storage/WFVersionConfig.h"
+#include "wfkit/Store/WFProduct.h"
 
 namespace wfkit {
 
 class WFTagsManager;
+struct Context;
 
 struct LibraryConfig {
     CoreConfig core;
@@ -26,6 +28,8 @@ struct LibraryConfig {
     WFTagsManagerConfig tags;
     /// A function, because starting balances are tunable.
     std::function<WFCreditsConfig(WFTagsManager&)> credits;
+    /// Likewise, as prices are.
+    std::function<WFProductsConfig(const Context&)> products;
 };
 
 }  // namespace wfkit

@@ -18,6 +18,7 @@
 #include "wfkit/Storage/WFSettings.h"
 #include "wfkit/Storage/WFTableToDisk.h"
 #include "wfkit/Storage/WFVersion.h"
+#include "wfkit/Store/WFProducts.h"
 
 namespace wfkit {
 namespace {
@@ -44,8 +45,8 @@ struct WFLibrary::Services {
 
     /// Ahead of the services, so that they can keep it. While one is being built it may use only those above it.
     const Context context{
-        core.context(), loadingScreen, style, database, tableToDisk, settings, dataAuth,
-        analytics,      i18n,          audio, tags,     credits,     debug,    backKey,
+        core.context(), loadingScreen, style, database, tableToDisk, settings, dataAuth, analytics,
+        i18n,           audio,         tags,  credits,  products,    debug,    backKey,
     };
 
     WFLoadingScreen loadingScreen{context};
@@ -64,6 +65,10 @@ struct WFLibrary::Services {
         boot<WFTagsManager>("WFTagsManager", context, tableToDisk.tableToFile(), errorHits, config.tags);
     WFCredits credits = bootStep("WFCredits", [this] {
         return WFCredits(runtime, tableToDisk, config.credits ? std::optional(config.credits(tags)) : std::nullopt);
+    });
+    WFProducts products = bootStep("WFProducts", [this] {
+        return WFProducts(tableToDisk, credits, runtime.events(),
+                          config.products ? config.products(context) : WFProductsConfig{});
     });
 
     WFDebug debug = boot<WFDebug>("WFDebug", context);

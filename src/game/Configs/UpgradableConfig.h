@@ -12,6 +12,10 @@
 #include "game/Configs/UpgradableKinds.h"
 #include "wfkit/Store/WFUpgradables.h"
 
+namespace wfkit {
+class WFTagsManager;
+}
+
 namespace game {
 
 inline constexpr std::string_view kChargeCreditsFree = "kChargeCreditsFree";
@@ -50,6 +54,17 @@ struct UpgradableLevelInfo {
 
 using UpgradableConfig = std::map<UpgradableKind, wfkit::UpgradableConfiguration<UpgradableLevelInfo>>;
 
-UpgradableConfig upgradableConfig(const wfkit::Context& context);
+UpgradableConfig upgradableConfig(wfkit::WFTagsManager& tags);
+
+/// The three kinds that shape the stock of a category.
+struct StockKinds {
+    UpgradableKind type;
+    UpgradableKind traySpace;
+    UpgradableKind restockTime;
+};
+StockKinds stockKindsOf(Category category);
+
+/// What a category has on sale before any upgrade.
+std::vector<ProductType> startingTypesOf(Category category);
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/Configs/ProductTypes.h"
 #include "wfkit/Core/WFChronometer.h"
 #include "wfkit/Core/WFMath.h"
+#include "wfkit/Presentation/SoundInfo.h"
 
 namespace game {
 
@@ -47,6 +48,8 @@ struct TrayCategoryParams {
     int totalAmount = 0;
     /// One for each type on sale, in their order on the counter.
     std::vector<TrayData> trays;
+    /// For placing one of its products.
+    std::optional<wfkit::SoundInfo> sound;
 };
 
 /// The piles of serving trays.

@@ -58,7 +58,8 @@ struct GameStateRecord {
 };
 
 engine::Json encodeGameState(const GameStateRecord& record);
-/// Whatever is missing or makes no sense takes the value of a new game, and the rest is kept.
+/// Whatever is missing or makes no sense takes the value of a new game, and the rest is kept. The next day always comes
+/// after the last one recorded.
 GameStateRecord decodeGameState(wfkit::JsonView saved);
 
 }  // namespace game

@@ -15,7 +15,6 @@ public:
 
     /// The types on sale, in the order of their trays.
     std::vector<ProductType> getAvailableTypes(Category category) const;
-    bool isAvailable(ProductType type) const;
 
     TrayCategoryParams getAllAvailableData(Category category, const StockRecord& left) const;
     TrayData getSideTrayDataOfType(ProductType type, const StockRecord& left) const;

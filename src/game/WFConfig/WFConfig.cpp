@@ -1,6 +1,8 @@
 #include "game/WFConfig/WFConfig.h"
 
 #include "game/WFConfig/SettingsReader.h"
+#include "game/WFConfig/WFCreditsConfig.h"
+#include "game/WFConfig/WFProductsConfig.h"
 
 namespace game {
 namespace {
@@ -52,6 +54,8 @@ wfkit::LibraryConfig libraryConfig(const engine::Json& settings) {
     config.analytics = analyticsConfig(reader);
     config.version = {.version = 1};
     config.tags = tagsConfig(reader);
+    config.credits = creditsConfig;
+    config.products = productsConfig;
 
     reader.rejectUnknownKeys();
     return config;

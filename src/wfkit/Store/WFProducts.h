@@ -62,9 +62,9 @@ private:
     };
 
     bool holds(const CreditList& list) const;
+    /// Neither saves: both sides of a deal go out in one write, so that a crash cannot part the price from the goods.
     void give(const CreditList& list);
     void take(const CreditList& list);
-    void grant(const WFProduct& product);
     void load();
     void save();
 
