@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scenes.h"
+#include "game/Constants.h"
 #include "game/Managers/CustomerManager.h"
 #include "game/Managers/ExperienceManager.h"
 #include "game/Managers/GameManager.h"
@@ -10,9 +11,11 @@
 #include "game/Managers/StockManager.h"
 #include "game/Managers/TutorialManager.h"
 #include "game/Managers/Upgradables.h"
+#include "game/Screens/Screens.h"
 #include "game/Sprites/ImageCache.h"
 #include "game/WFConfig/WFConfig.h"
 #include "wfkit/Core/Boot.h"
+#include "wfkit/Presentation/WFLoadingScreen.h"
 #include "wfkit/WFLibrary.h"
 
 namespace game {
@@ -27,16 +30,17 @@ engine::ContentConfig contentConfig() {
 /// managers (experience, stock, upgrade clocks, game), local notifications.
 struct Application::Services {
     Services(engine::Runtime& host, const engine::Json& settings)
-        : runtime(host), library(host, libraryConfig(settings)) {}
+        : runtime(host), config(gameConfig(settings)), library(host, config) {}
     ~Services() { library.releaseDependents(); }
 
     engine::Runtime& runtime;
+    const GameConfig config;
     wfkit::WFLibrary library;
 
     /// Ahead of the managers, so that they can keep it. While one is being built it may use only those above it.
     const GameContext context{
-        library.context(), experienceManager, upgradables,     imageCache,  stockManager,
-        upgradeClocks,     customerManager,   tutorialManager, gameManager,
+        library.context(), config.makerPage, experienceManager, upgradables,     imageCache,
+        stockManager,      upgradeClocks,    customerManager,   tutorialManager, gameManager,
     };
 
     ExperienceManager experienceManager = wfkit::boot<ExperienceManager>("ExperienceManager", context);
@@ -56,6 +60,8 @@ Application::Application(engine::Runtime& runtime, const engine::Json& settings)
     runtime.device().setStatusBarHidden(true);
     runtime.device().setIdleTimer(false);
     runtime.scenes().setPurgeOnSceneChange(true);
+    registerScreens(context());
+    context().loadingScreen.gotoSceneWithLoading(std::string(homeScreenFile));
 }
 
 Application::~Application() = default;

@@ -13,9 +13,11 @@ class RealWorldClocksManager;
 class StockManager;
 class TutorialManager;
 class Upgradables;
+struct MakerPage;
 
 /// In boot order.
 struct GameContext : wfkit::Context {
+    const MakerPage& makerPage;
     ExperienceManager& experienceManager;
     Upgradables& upgradables;
     ImageCache& imageCache;

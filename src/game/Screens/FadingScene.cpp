@@ -1,7 +1,10 @@
 #include "game/Screens/FadingScene.h"
 
+#include <limits>
+
 #include "engine/Runtime.h"
 #include "game/Screens/ContentFade/ContentFade.h"
+#include "wfkit/Presentation/WFBackKeyListeners.h"
 
 namespace game {
 
@@ -21,6 +24,7 @@ void FadingScene::fadeIn() {
 
 void FadingScene::fadeOutTo(std::string_view path, engine::Scenes::Params params) {
     if (std::exchange(isLeaving_, true)) return;
+    context_.backKey.removeBackKeyListener(*this);
     const auto changeScene = [this, path = std::string(path), params = std::move(params)] {
         runtime().scenes().gotoScene(path, params);
     };
@@ -28,6 +32,12 @@ void FadingScene::fadeOutTo(std::string_view path, engine::Scenes::Params params
         context_,
         FadeParams{
             .fadeInTime = kFadeTime, .onFadeIn = [this] { content_.isVisible = false; }, .onFadeOut = changeScene});
+}
+
+void FadingScene::listenToBackKey(std::function<void()> listener) {
+    constexpr int kBottom = std::numeric_limits<int>::max();
+    context_.backKey.removeBackKeyListener(*this);
+    if (!isLeaving_) context_.backKey.insertBackKeyListener(*this, std::move(listener), kBottom);
 }
 
 }  // namespace game

@@ -25,6 +25,8 @@ protected:
     void fadeIn();
     /// Darkens, then goes to the scene at `path`. A scene that is leaving already keeps its first destination.
     void fadeOutTo(std::string_view path, engine::Scenes::Params params = nullptr);
+    /// Until the scene starts to leave. A box or an advertisement that is open above it keeps the key meanwhile.
+    void listenToBackKey(std::function<void()> listener);
     bool isLeaving() const { return isLeaving_; }
 
     const GameContext& context_;

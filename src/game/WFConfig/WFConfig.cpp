@@ -40,12 +40,14 @@ wfkit::WFTagsManagerConfig tagsConfig(SettingsReader& settings) {
 
 }  // namespace
 
-wfkit::LibraryConfig libraryConfig(const engine::Json& settings) {
+GameConfig gameConfig(const engine::Json& settings) {
     SettingsReader reader(settings);
     // Read by whoever provides the device.
     reader.leaveToOthers("device");
 
-    wfkit::LibraryConfig config;
+    GameConfig config;
+    reader.read("makerPage.profileId", config.makerPage.profileId);
+    reader.read("makerPage.url", config.makerPage.url);
     config.core = coreConfig(reader);
     config.tableToDisk = {.primary = wfkit::TableBackend::kWFTableToDB,
                           .fallback = {wfkit::TableBackend::kWFTableToFile}};

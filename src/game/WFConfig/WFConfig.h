@@ -1,12 +1,17 @@
-/// The game's values for the library's configuration, with the settings file laid over them.
+/// The game's configuration and its values for the library's, with the settings file laid over them.
 #pragma once
 
 #include "engine/core/Json.h"
+#include "game/WFConfig/MakerPage.h"
 #include "wfkit/LibraryConfig.h"
 
 namespace game {
 
+struct GameConfig : wfkit::LibraryConfig {
+    MakerPage makerPage;
+};
+
 /// Throws, naming the key, for a setting that is unknown or of the wrong kind.
-wfkit::LibraryConfig libraryConfig(const engine::Json& settings);
+GameConfig gameConfig(const engine::Json& settings);
 
 }  // namespace game

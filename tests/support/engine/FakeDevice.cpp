@@ -75,7 +75,7 @@ void FakeDevice::addResource(const std::string& name, std::string_view content) 
 }
 
 bool FakeDevice::openURL(const std::string& url) {
-    if (canOpenURLs) openedURLs.push_back(url);
+    (canOpenURLs ? openedURLs : refusedURLs).push_back(url);
     return canOpenURLs;
 }
 

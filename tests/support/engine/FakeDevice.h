@@ -26,7 +26,7 @@ public:
     std::function<std::optional<engine::HttpResponse>(const engine::HttpRequest&)> httpScript;
 
     std::vector<std::string> printed;
-    std::vector<std::string> openedURLs;
+    std::vector<std::string> openedURLs, refusedURLs;
     /// File names, in the order they were started.
     std::vector<std::string> playedSounds;
     bool canOpenURLs = true;

@@ -12,6 +12,8 @@ class GameRig : public BootRig<game::Application, Rig> {
 public:
     /// The text of the settings file, read at each boot.
     std::string settingsJson = "{}";
+    /// Off, the stage stays empty after a boot.
+    bool opensTitle = true;
 
 private:
     std::unique_ptr<game::Application> build() override;
