@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ namespace engine {
 
 class Runtime;
 struct FaceDescription;
+struct PictureFont;
 
 /// The coverage of one glyph, top row first.
 struct GlyphBitmap {
@@ -63,6 +65,9 @@ private:
 class Fonts {
 public:
     explicit Fonts(Runtime& runtime) : runtime_(runtime) {}
+
+    /// When set, every text asks it first and is drawn in the font that it gives, if any.
+    std::function<std::shared_ptr<const PictureFont>(const std::string& fontName)> findPictureFont;
 
     Face& face(std::string_view fontName);
     /// `wanted`, or for a character that it lacks the face that stands in for it.

@@ -1,6 +1,8 @@
 #include "engine/display/Text.h"
 
 #include "engine/Runtime.h"
+#include "engine/display/Fonts.h"
+#include "engine/display/PictureFont.h"
 #include "engine/render/Canvas.h"
 
 namespace engine {
@@ -28,17 +30,23 @@ void Text::setFontSize(double fontSize) {
 }
 
 void Text::setOptions(TextOptions options) {
+    const auto& findPictureFont = runtime().fonts().findPictureFont;
+    if (!options.pictureFont && findPictureFont) options.pictureFont = findPictureFont(options.font);
     layout_ = TextLayout::of(options, runtime().fonts());
     options_ = std::move(options);
 }
 
 void Text::draw(Canvas& canvas) const {
     const Vec2 corner = anchored(layout_.size).pointAt({0, 0});
+    const auto drawCopy = [&](Vec2 at, const Tint& tint) {
+        options_.pictureFont ? options_.pictureFont->draw(canvas, layout_, at, tint)
+                             : canvas.drawText(layout_, at, tint);
+    };
     if (emboss) {
-        canvas.drawText(layout_, corner - kEmbossOffset, {emboss->highlight});
-        canvas.drawText(layout_, corner + kEmbossOffset, {emboss->shadow});
+        drawCopy(corner - kEmbossOffset, {emboss->highlight});
+        drawCopy(corner + kEmbossOffset, {emboss->shadow});
     }
-    canvas.drawText(layout_, corner, {fillColor, brightness});
+    drawCopy(corner, {fillColor, brightness});
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 /// UTF-8 text: measured as soon as it is set, rasterised at the size it is shown.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/display/Shapes.h"
@@ -20,6 +21,8 @@ constexpr double shareOfSlack(TextAlign align) {
     return align == TextAlign::kLeft ? 0 : align == TextAlign::kCenter ? 0.5 : 1;
 }
 
+struct PictureFont;
+
 struct TextOptions {
     std::string text;
     std::string font = kSystemFont;
@@ -29,6 +32,8 @@ struct TextOptions {
     /// Lines past this height are left out. At 0 the text is as high as its lines.
     double height = 0;
     TextAlign align = TextAlign::kLeft;
+    /// Draws the text in place of `font`.
+    std::shared_ptr<const PictureFont> pictureFont;
 };
 
 /// A light copy above the text and a dark one below it.

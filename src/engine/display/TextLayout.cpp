@@ -5,6 +5,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/display/Fonts.h"
+#include "engine/display/PictureFont.h"
 #include "engine/display/Text.h"
 
 namespace engine {
@@ -43,6 +44,21 @@ std::vector<Character> measure(const TextOptions& options, Face& wanted, Fonts& 
     return characters;
 }
 
+/// The same in a picture font, where `ink` only marks the characters that have a picture.
+std::vector<Character> measure(const TextOptions& options, const PictureFont& font, Face& ink) {
+    const double scale = options.fontSize / font.size;
+    std::vector<Character> characters;
+    double pen = 0;
+    for (const char32_t code : decodeUtf8(options.text)) {
+        const PictureFont::Glyph* glyph = font.glyph(code);
+        if (!characters.empty()) pen += font.kerningOf(characters.back().code, code) * scale;
+        characters.push_back({code, glyph && code > U' ' ? &ink : nullptr, pen, glyph ? glyph->advance * scale : 0});
+        pen += characters.back().advance;
+    }
+    characters.push_back({.x = pen});
+    return characters;
+}
+
 /// How many characters the next line takes.
 std::size_t nextLineLength(Run rest, double width) {
     std::size_t lastBreak = 0;
@@ -67,11 +83,13 @@ double widthOf(Run line, bool isWrapped) {
 
 TextLayout TextLayout::of(const TextOptions& options, Fonts& fonts) {
     Face& face = fonts.face(options.font);
-    TextLayout layout{.characters = measure(options, face, fonts),
-                      .size = {std::max(options.width, 0.0), 0},
-                      .fontSize = options.fontSize,
-                      .lineHeight = face.lineHeight() * options.fontSize,
-                      .baseline = face.baseline() * options.fontSize};
+    const PictureFont* pictures = options.pictureFont.get();
+    TextLayout layout{
+        .characters = pictures ? measure(options, *pictures, face) : measure(options, face, fonts),
+        .size = {std::max(options.width, 0.0), 0},
+        .fontSize = options.fontSize,
+        .lineHeight = (pictures ? pictures->lineHeight / pictures->size : face.lineHeight()) * options.fontSize,
+        .baseline = (pictures ? pictures->baseline / pictures->size : face.baseline()) * options.fontSize};
     const bool isWrapped = options.width > 0;
 
     std::vector<Run> lines;

@@ -25,6 +25,10 @@
 
 namespace wfkit {
 
+class LevelBar;
+class WFAudio;
+struct LevelBarParams;
+
 class WFStyle : public StyleSheets {
 public:
     explicit WFStyle(const CoreContext& context);
@@ -67,6 +71,8 @@ public:
     std::shared_ptr<Box> newBox(const BoxParams& params);
     std::shared_ptr<Header> newHeader(const HeaderParams& params);
     std::shared_ptr<Holder> newHolder(const HolderParams& params);
+    /// Its parameters are in LevelBar.h.
+    std::shared_ptr<LevelBar> newLevelBar(WFAudio& audio, const LevelBarParams& params);
     std::shared_ptr<ScrollView> newScrollView(const ScrollViewParams& params);
 
     ButtonOptions getButtonParamsForStyle(const StyleRef<ButtonStyle>& style, const StyleSheetRef& styleSheet = {});
