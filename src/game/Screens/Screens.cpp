@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "game/Constants.h"
+#include "game/Screens/ScreenGame/GameConstants.h"
 #include "game/Screens/ScreenHome/ScreenHome.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void registerScene(const GameContext& context, std::string_view path) {
 }  // namespace
 
 void registerScreens(const GameContext& context) {
+    GameConstants::define(context);
     registerScene<ScreenHome>(context, homeScreenFile);
 }
 
