@@ -3,6 +3,7 @@
 #include "support/wfkit/WidgetTest.h"
 #include "wfkit/Presentation/LevelBar.h"
 #include "wfkit/Presentation/WFAnimatedLabel.h"
+#include "wfkit/Presentation/WFAudio.h"
 #include "wfkit/Presentation/WFLevelIndicator.h"
 #include "wfkit/Presentation/WFLifeBar.h"
 #include "wfkit/Presentation/WFPowerBar.h"
@@ -63,6 +64,17 @@ TEST_F(Gauges, ALevelBarPlaysItsRequestsInTurnAndStaysInPlace) {
     EXPECT_EQ(takeCalls(), Calls{"half"});
     EXPECT_EQ(bar.fill().x, -73);
     EXPECT_EQ(bar.fill().parent()->localToContent(), place);
+}
+
+TEST_F(Gauges, ALevelUpStopsItsBarSoundAndLetsItsOwnPlayOn) {
+    const SoundInfo filling{.file = "assets/Sounds/sfx_shop_buy_item_spend_money.mp3", .loops = SoundInfo::kEndless};
+    const SoundInfo fanfare{.file = "assets/Sounds/snd_use_coins_buy_upgrade.mp3", .loops = SoundInfo::kEndless};
+    levelBar().levelUp({.level = 2, .sound = fanfare, .barSound = filling});
+    EXPECT_EQ(device.timesPlayed(filling.file), 1);
+    EXPECT_EQ(device.timesPlayed(fanfare.file), 0);
+    advance(1s);
+    EXPECT_EQ(context().audio.stopSound(filling), 0);
+    EXPECT_EQ(context().audio.stopSound(fanfare), 1);
 }
 
 TEST_F(Gauges, AStepWithoutAnimationStoresItsPercentBeforeItsFollowUp) {
