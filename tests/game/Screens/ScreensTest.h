@@ -5,6 +5,7 @@
 
 #include "game/Constants.h"
 #include "game/Screens/FadingScene.h"
+#include "game/Screens/ScreenSettings/SwitchRow.h"
 #include "support/game/GameTest.h"
 #include "wfkit/Core/WFScreenDimensions.h"
 #include "wfkit/Presentation/SoundInfo.h"
@@ -34,6 +35,13 @@ protected:
         }
         engine::require(found != nullptr, "no button " + std::string(name));
         return *found;
+    }
+
+    const wfkit::StateButton<bool>& checkBox(std::string_view label) {
+        for (const SwitchRow* row : findAll<SwitchRow>()) {
+            if (row->label() == label) return row->checkBox();
+        }
+        throw engine::Error("no switch " + std::string(label));
     }
 
     int timesPlayed(const wfkit::SoundInfo& sound) const { return device.timesPlayed(sound.file); }
