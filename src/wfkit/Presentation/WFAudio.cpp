@@ -291,7 +291,12 @@ int WFAudio::stopChannels(std::span<const int> channels) {
 
 int WFAudio::pauseChannels(std::span<const int> channels) {
     int count = 0;
-    for (const int channel : channels) count += audio_.pause(channel);
+    for (const int channel : channels) {
+        count += audio_.pause(channel);
+        // A pause that is asked for during an interruption outlasts it.
+        std::erase(heldForSuspend_, channel);
+        std::erase(heldForVideo_, channel);
+    }
     return count;
 }
 

@@ -131,6 +131,11 @@ TEST_F(AudioManager, InterruptionsResumeOnlyWhatTheyPaused) {
     EXPECT_FALSE(isPlaying(grill));
     audio().resumeGroup(kitchen);
     EXPECT_TRUE(isPlaying(grill));
+
+    suspend();
+    audio().pauseGroup(kitchen);
+    resume();
+    EXPECT_FALSE(isPlaying(grill));
 }
 
 TEST_F(AudioManager, AMutedGroupIsRefusedAndMayPlayOut) {
