@@ -19,7 +19,7 @@ TEST_F(Boot, QuitsAndBootsAgainWithOtherSettings) {
     EXPECT_TRUE(context().store.google());
     advance(1s);
 
-    settingsJson = R"({"debug": true, "store": "amazon", "dummystore": true, "appstoreID": "12", "device": {}})";
+    settingsJson = R"({"debug": true, "store": "amazon", "dummystore": true, "appstoreID": "12"})";
     restart();
     advance(1s);
     EXPECT_TRUE(context().configWF.debug && context().store.dummystore && context().store.amazon());
@@ -31,7 +31,7 @@ TEST_F(Boot, BadSettingsAreNamedBeforeAnythingIsWritten) {
         {"[]", "must be a JSON object"},
         {R"({"debug": "yes"})", R"("debug" must be true or false)"},
         {R"({"appstoreID": 12})", R"("appstoreID" must be a text)"},
-        {R"({"store": "steam"})", R"("store" must be one of "apple", "google", "amazon")"},
+        {R"({"store": "corner"})", R"("store" must be one of "apple", "google", "amazon")"},
         {R"({"degub": true})", R"(unknown setting "degub")"},
     };
     for (const auto& [json, message] : cases) {

@@ -57,10 +57,6 @@ void SettingsReader::read(std::string_view key, wfkit::PerStore<std::string>& va
     read(keyFor("amazon"), value.amazon);
 }
 
-void SettingsReader::leaveToOthers(std::string_view key) {
-    take(key);
-}
-
 void SettingsReader::rejectUnknownKeys() const {
     rejectUnknownKeysOf(settings_, "");
 }

@@ -32,8 +32,6 @@ public:
         if (const auto index = readChoice(key, choices)) value = names[*index].value;
     }
 
-    /// Accepts a key, and all below it, unread.
-    void leaveToOthers(std::string_view key);
     /// To be called last: a misspelt key must not pass for a default.
     void rejectUnknownKeys() const;
 

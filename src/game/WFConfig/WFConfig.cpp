@@ -42,9 +42,6 @@ wfkit::WFTagsManagerConfig tagsConfig(SettingsReader& settings) {
 
 GameConfig gameConfig(const engine::Json& settings) {
     SettingsReader reader(settings);
-    // Read by whoever provides the device.
-    reader.leaveToOthers("device");
-
     GameConfig config;
     reader.read("makerPage.profileId", config.makerPage.profileId);
     reader.read("makerPage.url", config.makerPage.url);

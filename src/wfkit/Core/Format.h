@@ -1,7 +1,7 @@
 /// The formatter for format texts that come from data: translations, configuration, a caller's label. Such a text is
 /// checked against its arguments and never reaches printf. Texts written in the code use {fmt}.
 ///
-///     formatText("Nice! The %s upgrade you ordered is ready!", {name})
+///     formatText(translatedGreeting, {playerName, level})
 #pragma once
 
 #include <concepts>

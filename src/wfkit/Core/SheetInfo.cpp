@@ -57,12 +57,6 @@ std::optional<int> SheetInfo::getFrameIndex(std::string_view name) const {
     return found == frameIndex_.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::vector<std::string> SheetInfo::frameNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, index] : frameIndex_) names.push_back(name);
-    return names;
-}
-
 SheetPaths SheetPaths::of(std::string_view stem) {
     SheetPaths paths{.imageSheet = std::string(stem) + ".png", .sheetInfo = std::string(stem)};
     std::ranges::replace(paths.sheetInfo, '/', '.');

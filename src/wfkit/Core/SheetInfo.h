@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Json.h"
 #include "engine/display/Texture.h"
@@ -23,8 +22,6 @@ public:
     const engine::SheetLayout& getSheet() const { return sheet_; }
     /// From 1; nothing for a name that the sheet does not hold.
     std::optional<int> getFrameIndex(std::string_view name) const;
-    /// In byte-wise order.
-    std::vector<std::string> frameNames() const;
 
 private:
     engine::SheetLayout sheet_;
