@@ -8,12 +8,14 @@
 #include "game/Managers/ExperienceManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/RealWorldClocksManager.h"
+#include "game/Managers/Reminders.h"
 #include "game/Managers/StockManager.h"
 #include "game/Managers/TutorialManager.h"
 #include "game/Managers/Upgradables.h"
 #include "game/Screens/Screens.h"
 #include "game/Sprites/ImageCache.h"
 #include "game/WFConfig/WFConfig.h"
+#include "game/WFConfig/WFLocalNotificationsConfig.h"
 #include "wfkit/Core/Boot.h"
 #include "wfkit/Presentation/WFLoadingScreen.h"
 #include "wfkit/WFLibrary.h"
@@ -39,8 +41,8 @@ struct Application::Services {
 
     /// Ahead of the managers, so that they can keep it. While one is being built it may use only those above it.
     const GameContext context{
-        library.context(), config.makerPage, experienceManager, upgradables,     imageCache,
-        stockManager,      upgradeClocks,    customerManager,   tutorialManager, gameManager,
+        library.context(), config.makerPage, experienceManager, upgradables, imageCache,         stockManager,
+        upgradeClocks,     customerManager,  tutorialManager,   gameManager, localNotifications, reminders,
     };
 
     ExperienceManager experienceManager = wfkit::boot<ExperienceManager>("ExperienceManager", context);
@@ -53,6 +55,8 @@ struct Application::Services {
         wfkit::boot<CustomerManager>("CustomerManager", context, experienceManager, stockManager);
     TutorialManager tutorialManager{context.settings};
     GameManager gameManager = wfkit::boot<GameManager>("GameManager", context);
+    wfkit::WFLocalNotifications localNotifications{context, context.settings, localNotificationsConfig()};
+    Reminders reminders{runtime.events(), localNotifications, upgradeClocks};
 };
 
 Application::Application(engine::Runtime& runtime, const engine::Json& settings)

@@ -3,6 +3,10 @@
 
 #include "wfkit/Context.h"
 
+namespace wfkit {
+class WFLocalNotifications;
+}
+
 namespace game {
 
 class CustomerManager;
@@ -10,6 +14,7 @@ class ExperienceManager;
 class GameManager;
 class ImageCache;
 class RealWorldClocksManager;
+class Reminders;
 class StockManager;
 class TutorialManager;
 class Upgradables;
@@ -26,6 +31,8 @@ struct GameContext : wfkit::Context {
     const CustomerManager& customerManager;
     TutorialManager& tutorialManager;
     GameManager& gameManager;
+    wfkit::WFLocalNotifications& localNotifications;
+    Reminders& reminders;
 };
 
 }  // namespace game

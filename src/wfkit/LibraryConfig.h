@@ -10,7 +10,9 @@
 #include "wfkit/Storage/WFSettingsConfig.h"
 #include "wfkit/Storage/WFTableToDiskConfig.h"
 #include "wfkit/Storage/WFVersionConfig.h"
+#include "wfkit/Store/StoreLinksConfig.h"
 #include "wfkit/Store/WFProduct.h"
+#include "wfkit/WFNatives/WFAppTracker.h"
 
 namespace wfkit {
 
@@ -25,11 +27,14 @@ struct LibraryConfig {
     WFAnalyticsConfig analytics;
     WFVersionConfig version;
     WFI18nConfig i18n;
+    StoreHosts storeHosts;
+    std::optional<WFMoreGamesConfig> moreGames;
     WFTagsManagerConfig tags;
     /// A function, because starting balances are tunable.
     std::function<WFCreditsConfig(WFTagsManager&)> credits;
     /// Likewise, as prices are.
     std::function<WFProductsConfig(const Context&)> products;
+    WFAppTrackerConfig appTracker;
 };
 
 }  // namespace wfkit

@@ -18,7 +18,12 @@
 #include "wfkit/Storage/WFSettings.h"
 #include "wfkit/Storage/WFTableToDisk.h"
 #include "wfkit/Storage/WFVersion.h"
+#include "wfkit/Store/WFMoreGames.h"
 #include "wfkit/Store/WFProducts.h"
+#include "wfkit/Store/WFShop.h"
+#include "wfkit/Store/WFShopTransaction.h"
+#include "wfkit/Store/WFStoreRedirector.h"
+#include "wfkit/WFNatives/WFNativeInfo.h"
 
 namespace wfkit {
 namespace {
@@ -45,8 +50,9 @@ struct WFLibrary::Services {
 
     /// Ahead of the services, so that they can keep it. While one is being built it may use only those above it.
     const Context context{
-        core.context(), loadingScreen, style, database, tableToDisk, settings, dataAuth, analytics,
-        i18n,           audio,         tags,  credits,  products,    debug,    backKey,
+        core.context(), loadingScreen, style,           database,  tableToDisk, settings, dataAuth,
+        analytics,      i18n,          storeRedirector, moreGames, nativeInfo,  audio,    tags,
+        credits,        products,      shopTransaction, shop,      debug,       backKey,
     };
 
     WFLoadingScreen loadingScreen{context};
@@ -60,6 +66,9 @@ struct WFLibrary::Services {
     WFAnalytics analytics = boot<WFAnalytics>("WFAnalytics", context, settings, dataAuth, errorHits, config.analytics);
     const bool savedDataWasVersioned = bootStep("WFVersion", [this] { return initVersion(context, config.version); });
     WFI18n i18n = boot<WFI18n>("WFI18n", context, tableToDisk.tableToFile(), config.i18n);
+    const WFStoreRedirector storeRedirector{context, config.storeHosts};
+    WFMoreGames moreGames{context, config.moreGames, config.storeHosts};
+    const WFNativeInfo nativeInfo{context};
     WFAudio audio = boot<WFAudio>("WFAudio", context, settings);
     WFTagsManager tags =
         boot<WFTagsManager>("WFTagsManager", context, tableToDisk.tableToFile(), errorHits, config.tags);
@@ -70,6 +79,8 @@ struct WFLibrary::Services {
         return WFProducts(tableToDisk, credits, runtime.events(),
                           config.products ? config.products(context) : WFProductsConfig{});
     });
+    WFShopTransaction shopTransaction = boot<WFShopTransaction>("WFShopTransaction", context, config.appTracker);
+    WFShop shop = boot<WFShop>("WFShop", context, shopTransaction);
 
     WFDebug debug = boot<WFDebug>("WFDebug", context);
     WFBackKeyListeners backKey{context, i18n};

@@ -26,6 +26,14 @@ wfkit::WFAnalyticsConfig analyticsConfig(SettingsReader& settings) {
     return config;
 }
 
+wfkit::StoreHosts storeHosts(SettingsReader& settings) {
+    wfkit::StoreHosts hosts;
+    settings.read("storeHosts.apple", hosts.apple);
+    settings.read("storeHosts.google", hosts.google);
+    settings.read("storeHosts.amazon", hosts.amazon);
+    return hosts;
+}
+
 wfkit::WFTagsManagerConfig tagsConfig(SettingsReader& settings) {
     wfkit::WFTagsManagerConfig config{
         .fileList = {"DefaultTagsData/Settings.json", "DefaultTagsData/HardCurrency.json",
@@ -52,9 +60,13 @@ GameConfig gameConfig(const engine::Json& settings) {
     reader.read("dataAuth.key", config.dataAuth.key);
     config.analytics = analyticsConfig(reader);
     config.version = {.version = 1};
+    config.storeHosts = storeHosts(reader);
+    reader.read("moreGames.url", config.moreGames.emplace().url);
     config.tags = tagsConfig(reader);
     config.credits = creditsConfig;
     config.products = productsConfig;
+    config.appTracker = {.developerKey = "Hk4TzQw9LnVb7YcFp2XsMa"};
+    reader.read("appTracker.developerKey", config.appTracker.developerKey);
 
     reader.rejectUnknownKeys();
     return config;
