@@ -5,6 +5,7 @@
 #include "wfkit/Context.h"
 #include "wfkit/Store/ShopNotifications.h"
 #include "wfkit/Store/WFProducts.h"
+#include "wfkit/Store/WFShop.h"
 
 namespace wfkit {
 
@@ -35,6 +36,14 @@ std::optional<CreditList> UpgradableBase::getNextLevelPrice(std::string_view cur
 
 bool UpgradableBase::canUpgradeWithCurrency(std::string_view currency) const {
     return context_.products.canBuyProductWithCredits(nextLevelProduct(currency));
+}
+
+bool UpgradableBase::upgrade(std::string_view currency, std::optional<std::string> offerIAP,
+                             std::optional<std::string> offerMSG) {
+    if (isMaxed()) return false;
+    const WFProduct product = nextLevelProduct(currency);
+    context_.shop.buy(&product, {.offerIAP = std::move(offerIAP), .offerMSG = std::move(offerMSG)});
+    return true;
 }
 
 WFProduct UpgradableBase::nextLevelProduct(std::string_view currency) const {

@@ -32,7 +32,7 @@ protected:
     }
 
     void raise(UpgradableKind kind, int steps = 1) {
-        for (int step = 0; step < steps; ++step) context().products.buyProduct({.name = std::string(nameOf(kind))});
+        for (int step = 0; step < steps; ++step) context().upgradables[kind].upgrade(kChargeCreditsFree);
     }
     void reachLevel(int level) {
         ExperienceManager& experience = context().experienceManager;
