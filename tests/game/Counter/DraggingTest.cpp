@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "game/Counter/CounterTest.h"
 
 namespace game {
@@ -197,6 +198,38 @@ TEST_F(Dragging, AHiddenTabGivesNothingAndTakesBackWhatWasInTheHand) {
 
     carry(tray(kBreadType1), pile());
     EXPECT_EQ(onTray().size(), 1u);
+}
+
+TEST_F(Dragging, AfterFranticPlayEveryHandIsHomeEmptyAndReadyIfItHasAnything) {
+    seat({240, 125});
+    engine::Random random(7);
+    const auto oneIn = [&](int count) { return random.integer(1, count) == 1; };
+    const std::vector<DragSource*> sources = findAll<DragSource>();
+    const auto nearASource = [&] {
+        return random.pick(sources)->restPoint() + Vec2{random.real(-30, 30), random.real(-30, 30)};
+    };
+    for (int move = 0; move < 1500; ++move) {
+        const Vec2 ends[] = {nearASource(), pile().restPoint(), slot().restPoint(), trashCan(), {240, 125}};
+        const Vec2 end = random.pick(ends);
+        touchDown(nearASource());
+        touchMove(end);
+        if (oneIn(8)) showTab(random.pick(kCategories));
+        if (oneIn(20)) pauseDay(), step(3), resumeDay();
+        oneIn(10) ? touchCancel(end) : touchUp(end);
+    }
+    EXPECT_GT(timesPlayed(kSFXThrowTrashCan), 50);
+    advance(20s);
+
+    for (const Category category : kCategories) counter->showProductTrays(category);
+    for (const DragSource* source : sources) {
+        const auto* stock = dynamic_cast<const Stock*>(source);
+        const bool hasAny =
+            stock ? stock->currentAmount() > 0 : dynamic_cast<const GrillSlot&>(*source).meat() != nullptr;
+        EXPECT_EQ(source->carriedItem(), nullptr);
+        EXPECT_EQ(source->isReady(), hasAny);
+        EXPECT_LT((source->itemLatchable().localToContent() - source->restPoint()).length(), 0.01);
+        EXPECT_TRUE(!stock || stock->state() == (hasAny ? StockState::kStocked : StockState::kEmpty));
+    }
 }
 
 using Grilling = Dragging;
