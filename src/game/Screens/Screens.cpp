@@ -2,8 +2,10 @@
 
 #include "engine/Runtime.h"
 #include "game/Constants.h"
+#include "game/Screens/Popups/PopupShop.h"
 #include "game/Screens/ScreenGame/GameConstants.h"
 #include "game/Screens/ScreenHome/ScreenHome.h"
+#include "game/Screens/ScreenSettings/ScreenSettings.h"
 
 namespace game {
 namespace {
@@ -25,6 +27,12 @@ void registerScene(const GameContext& context, std::string_view path) {
 void registerScreens(const GameContext& context) {
     GameConstants::define(context);
     registerScene<ScreenHome>(context, homeScreenFile);
+    registerScene<ScreenSettings>(context, settingsScreenFile);
+
+    context.modules.defineValue<wfkit::ContentModule<PopupRequest>>(
+        std::string(kPopupShopPath), [&context](wfkit::WFContentStack& stack, const PopupRequest& request) {
+            return std::make_shared<PopupShop>(stack, context, request);
+        });
 }
 
 }  // namespace game

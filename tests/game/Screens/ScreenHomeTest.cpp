@@ -3,7 +3,9 @@
 #include "game/Screens/ScreenHome/ScreenHome.h"
 #include "game/Screens/ScreensTest.h"
 #include "game/WFConfig/WFAudioConfig.h"
+#include "wfkit/Presentation/WFI18n.h"
 #include "wfkit/Presentation/WFTouchLocker.h"
+#include "wfkit/Store/WFMoreGames.h"
 
 namespace game {
 namespace {
@@ -42,6 +44,22 @@ TEST_F(Title, MakerPageFallsBackFromTheApplicationToTheWeb) {
     device.canOpenURLs = false;
     tap(button("btFacebook"));
     EXPECT_THAT(device.refusedURLs, ElementsAre("fb://profile/4%2F2", "https://example.com/maker"));
+}
+
+TEST_F(Title, BackKeyClosesMoreGamesAndThenAsksBeforeLeaving) {
+    settle();
+    tap(button("btMoreGames"));
+    EXPECT_TRUE(context().moreGames.isPageOpen());
+    pressKey("back");
+    EXPECT_FALSE(context().moreGames.isPageOpen());
+
+    pressKey("back");
+    snapshot("exit");
+    ASSERT_EQ(findAll<engine::AlertView>().size(), 1);
+    EXPECT_FALSE(device.exitRequested);
+    answerAlert(context().i18n.t("WFBackKeyListenerConfirmExit"));
+    settle();
+    EXPECT_TRUE(device.exitRequested);
 }
 
 using Fade = ScreensTest;

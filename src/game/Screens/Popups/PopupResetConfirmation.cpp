@@ -10,6 +10,8 @@ namespace {
 
 constexpr engine::Size kBox{220, 165};
 constexpr const char* kWarning = "This will reset all your upgrades, customizations\nand records.\n\nAre you sure?";
+/// Breaks the first line where it leaves no word on a line of its own.
+constexpr double kWarningWidth = 160;
 
 }  // namespace
 
@@ -22,8 +24,10 @@ PopupResetConfirmation::PopupResetConfirmation(wfkit::WFContentStack& contentSta
     wfkit::WFStyle& style = context.style;
     panel().insert(style.newBox({.style = box::PopupBox, .x = 0, .y = 0, .width = kBox.width, .height = kBox.height}));
     panel().insert(style.newText({.style = text::PopupTitleLabel, .label = "WARNING", .y = -kBox.height / 2 + 25}));
-    panel().insert(style.newText(
-        {.style = text::PopupTextYellow, .label = kWarning, .width = 230, .align = engine::TextAlign::kCenter}));
+    panel().insert(style.newText({.style = text::PopupTextYellow,
+                                  .label = kWarning,
+                                  .width = kWarningWidth,
+                                  .align = engine::TextAlign::kCenter}));
     panel().insert(
         style.newButton({.style = button::Red, .label = "YES", .x = -50, .y = 55, .onRelease = [this] { confirm(); }}));
     panel().insert(

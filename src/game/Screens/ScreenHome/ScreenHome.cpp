@@ -12,6 +12,7 @@
 #include "wfkit/Presentation/WFBackKeyListeners.h"
 #include "wfkit/Presentation/WFStyle.h"
 #include "wfkit/Storage/WFSettings.h"
+#include "wfkit/Store/WFMoreGames.h"
 
 namespace game {
 
@@ -96,6 +97,7 @@ void ScreenHome::openSettings() {
 
 void ScreenHome::openMoreGames() {
     context_.audio.playSound(kSFXButtonIn);
+    context_.moreGames.open();
 }
 
 void ScreenHome::openMakerPage() {

@@ -7,17 +7,17 @@ namespace game::ScreenSettingsStyles {
 
 namespace button {
 
-/// A button of the general sheet with room for a label of two lines.
-inline wfkit::ButtonStyle withSmallLabel(const std::string& stem) {
-    auto style =
-        labelled(pushButton(GeneralStylesheet::generalImageSheet, stem), 10, engine::Color::fromBytes(102, 22, 4));
+/// A button of the general sheet whose label wraps.
+inline wfkit::ButtonStyle withSmallLabel(const std::string& stem, double fontSize) {
+    auto style = labelled(pushButton(GeneralStylesheet::generalImageSheet, stem), fontSize,
+                          engine::Color::fromBytes(102, 22, 4));
     style.labelWidth = 80;
     style.labelYOffset = yTextOffset;
     return style;
 }
 
-inline const wfkit::ButtonStyle RestoreButton = withSmallLabel("bt_restore");
-inline const wfkit::ButtonStyle Facebook = withSmallLabel("bt_fb");
+inline const wfkit::ButtonStyle RestoreButton = withSmallLabel("bt_restore", 8);
+inline const wfkit::ButtonStyle Facebook = withSmallLabel("bt_fb", 12);
 
 }  // namespace button
 
