@@ -13,8 +13,18 @@ struct NotificationEvent {
     Type type = Type::kLocal;
     /// What the notification was given to bring back.
     std::map<std::string, std::string> custom;
+    /// Its text.
+    std::string alert;
+    /// "active" when it found the application in the foreground.
+    std::string applicationState;
+};
+
+/// The device can now be reached by remote notifications, under this token.
+struct RemoteRegistration {
+    std::string token;
 };
 
 inline constexpr Event<NotificationEvent> kNotification{"notification"};
+inline constexpr Event<RemoteRegistration> kRemoteRegistration{"remoteRegistration"};
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "wfkit/Economy/WFCredits.h"
 #include "wfkit/Storage/SaveOnLeaving.h"
 #include "wfkit/Storage/WFTableToDisk.h"
+#include "wfkit/Store/CreditLists.h"
 
 namespace wfkit {
 namespace {
@@ -62,40 +63,39 @@ WFProduct& WFProducts::addNewProduct(WFProduct product) {
 }
 
 void WFProducts::buyProduct(const WFProduct& product, bool fromIAP) {
-    if (!fromIAP && product.chargeCredits) take(*product.chargeCredits);
+    if (!fromIAP && product.chargeCredits) take(credits_, *product.chargeCredits);
     purchaseCreditsForProduct(product);
     ++counts_[product.name].purchaseCount;
     save();
 }
 
 void WFProducts::sellProduct(const WFProduct& product) {
-    if (product.chargeCredits) give(*product.chargeCredits);
-    take(product.purchaseCredits);
+    if (product.chargeCredits) give(credits_, *product.chargeCredits);
+    take(credits_, product.purchaseCredits);
     credits_.saveCredits();
     ++counts_[product.name].sellingCount;
     save();
 }
 
 void WFProducts::refundProduct(const WFProduct& product) {
-    take(product.extraCredits);
+    take(credits_, product.extraCredits);
     sellProduct(product);
 }
 
 void WFProducts::purchaseCreditsForProduct(const WFProduct& product) {
-    give(product.purchaseCredits);
-    give(product.extraCredits);
+    give(credits_, product.purchaseCredits);
+    give(credits_, product.extraCredits);
     credits_.saveCredits();
 }
 
 void WFProducts::chargeCreditsForProduct(const WFProduct& product) {
-    if (product.chargeCredits) take(*product.chargeCredits);
+    if (product.chargeCredits) take(credits_, *product.chargeCredits);
     credits_.saveCredits();
 }
 
 bool WFProducts::alreadyBoughtProduct(const WFProduct& product) const {
     if (product.purchaseCredits.empty()) return getPurchaseCount(product) > 0;
-    return std::ranges::all_of(product.purchaseCredits,
-                               [this](const CreditEntry& entry) { return credits_.getCredits(entry.name) != 0; });
+    return holdsSomeOfEach(credits_, product.purchaseCredits);
 }
 
 bool WFProducts::canBuyProductWithCredits(const WFProduct& product) const {
@@ -103,7 +103,15 @@ bool WFProducts::canBuyProductWithCredits(const WFProduct& product) const {
 }
 
 bool WFProducts::hasEnoughChargedCredits(const WFProduct& product) const {
-    return product.chargeCredits && holds(*product.chargeCredits);
+    return product.chargeCredits && holdsAll(credits_, *product.chargeCredits);
+}
+
+bool WFProducts::hasPurchasedCredits(const WFProduct& product) const {
+    return holdsAll(credits_, product.purchaseCredits);
+}
+
+bool WFProducts::hasExtraCredits(const WFProduct& product) const {
+    return holdsAll(credits_, product.extraCredits);
 }
 
 int WFProducts::getPurchaseCount(const WFProduct& product) const {
@@ -114,19 +122,6 @@ int WFProducts::getPurchaseCount(const WFProduct& product) const {
 void WFProducts::resetPurchaseCount(const WFProduct& product) {
     counts_[product.name].purchaseCount = 0;
     save();
-}
-
-bool WFProducts::holds(const CreditList& list) const {
-    return std::ranges::all_of(
-        list, [this](const CreditEntry& entry) { return credits_.getCredits(entry.name) >= entry.quantity; });
-}
-
-void WFProducts::give(const CreditList& list) {
-    for (const CreditEntry& entry : list) credits_.addCredits(entry.name, entry.quantity, Save::kLater);
-}
-
-void WFProducts::take(const CreditList& list) {
-    for (const CreditEntry& entry : list) credits_.removeCredits(entry.name, entry.quantity, Save::kLater);
 }
 
 void WFProducts::load() {

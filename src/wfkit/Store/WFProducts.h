@@ -49,8 +49,8 @@ public:
     bool canBuyProductWithCredits(const WFProduct& product) const;
     /// False for a product that credits cannot buy.
     bool hasEnoughChargedCredits(const WFProduct& product) const;
-    bool hasPurchasedCredits(const WFProduct& product) const { return holds(product.purchaseCredits); }
-    bool hasExtraCredits(const WFProduct& product) const { return holds(product.extraCredits); }
+    bool hasPurchasedCredits(const WFProduct& product) const;
+    bool hasExtraCredits(const WFProduct& product) const;
 
     int getPurchaseCount(const WFProduct& product) const;
     void resetPurchaseCount(const WFProduct& product);
@@ -61,10 +61,6 @@ private:
         int sellingCount = 0;
     };
 
-    bool holds(const CreditList& list) const;
-    /// Neither saves: both sides of a deal go out in one write, so that a crash cannot part the price from the goods.
-    void give(const CreditList& list);
-    void take(const CreditList& list);
     void load();
     void save();
 
