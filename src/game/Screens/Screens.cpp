@@ -4,6 +4,7 @@
 #include "game/Constants.h"
 #include "game/Screens/Popups/PopupShop.h"
 #include "game/Screens/ScreenGame/GameConstants.h"
+#include "game/Screens/ScreenGame/ScreenGame.h"
 #include "game/Screens/ScreenHome/ScreenHome.h"
 #include "game/Screens/ScreenSettings/ScreenSettings.h"
 
@@ -33,6 +34,7 @@ void registerScreens(const GameContext& context) {
         std::string(kPopupShopPath), [&context](wfkit::WFContentStack& stack, const PopupRequest& request) {
             return std::make_shared<PopupShop>(stack, context, request);
         });
+    registerScene<ScreenGame>(context, gameScreenFile);
 }
 
 }  // namespace game

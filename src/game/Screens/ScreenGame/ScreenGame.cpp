@@ -1,0 +1,112 @@
+#include "game/Screens/ScreenGame/ScreenGame.h"
+
+#include "engine/Runtime.h"
+#include "game/Managers/GameManager.h"
+#include "game/Screens/Popups/PopupPause.h"
+#include "game/Screens/ScreenGame/EndGameParams.h"
+#include "game/Screens/ScreenGame/Game.h"
+#include "game/Screens/ScreenGame/Hud.h"
+#include "game/Screens/ScreenGame/Takings.h"
+#include "game/Sprites/ImageCache.h"
+#include "game/WFConfig/WFAudioConfig.h"
+#include "wfkit/Presentation/WFAudio.h"
+#include "wfkit/Storage/WFSettings.h"
+
+namespace game {
+
+ScreenGame::ScreenGame(const GameContext& context) : FadingScene(context) {
+    context.audio.loadSoundGroup(kGameSoundGroup);
+    runtime().physics().start();
+    context.imageCache.initCache();
+    game_ = content().add<Game>(context, context.gameManager.getGameConfigurations());
+    hud_ = content().add<Hud>(context, game_->configuration());
+    fadeIn();
+}
+
+void ScreenGame::onEnter(const engine::SceneParams*) {
+    if (context_.settings.read("firstPlay").boolean(false)) context_.settings.write("firstPlay", false);
+    // The HUD first: the day asks it for a tab as it starts.
+    hud_->gameObject_start();
+    game_->gameObject_start();
+
+    watchForLeaving();
+    const auto observe = [this](auto notification, void (ScreenGame::*handler)()) {
+        observers_.push_back(
+            context_.notifications.registerListener(notification, [this, handler] { (this->*handler)(); }));
+    };
+    observe(kGameOverNotification, &ScreenGame::gameOver);
+    observe(kExitGameNotification, &ScreenGame::quitGame);
+    observe(kPauseNotification, &ScreenGame::pauseGame);
+    observe(kResumeNotification, &ScreenGame::resumeGame);
+
+    context_.audio.stopSound(kBGMMenu);
+    context_.audio.playSound(kBGMGame);
+    context_.audio.playSound(kBGMRestaurantBackground);
+}
+
+void ScreenGame::onExit() {
+    context_.notifications.notify(kStopObjects);
+    context_.imageCache.cleanupCache();
+    systemEvents_.reset();
+    observers_.clear();
+
+    context_.audio.stopSound(kBGMGame);
+    context_.audio.stopSound(kBGMRestaurantBackground);
+    context_.audio.stopGroup(kGameSoundGroup);
+}
+
+void ScreenGame::onDestroy() {
+    runtime().physics().stop();
+}
+
+void ScreenGame::watchForLeaving() {
+    systemEvents_ = runtime().events().on(engine::kSystem, [this](const engine::SystemEvent& event) {
+        if (!event.isLeaving()) return;
+        saveGame();
+        pauseGame();
+    });
+}
+
+void ScreenGame::pauseGame() {
+    if (game_->gameObject_state() != wfkit::GameObjectState::kStateAlive) return;
+    runtime().physics().pause();
+    context_.notifications.notify(kPauseObjects);
+    context_.audio.pauseGroup(kGameSoundGroup);
+    contentStack().pushContentAndStart<PopupPause>(context_);
+    systemEvents_.reset();
+}
+
+void ScreenGame::resumeGame() {
+    runtime().physics().start();
+    context_.audio.resumeGroup(kGameSoundGroup);
+    context_.notifications.notify(kResumeObjects);
+    watchForLeaving();
+}
+
+void ScreenGame::saveGame() {
+    context_.gameManager.saveGame(game_->getSaveData());
+}
+
+void ScreenGame::quitGame() {
+    saveGame();
+    fadeOutTo(tabScreenFile);
+}
+
+void ScreenGame::gameOver() {
+    systemEvents_.reset();
+    saveGame();
+    const DayStatistics stored =
+        GameManager::calculateStatisticsData(context_.gameManager.getStatisticsForNumberOfDays(1));
+
+    auto params = std::make_shared<EndGameParams>();
+    params->bonusXP = game_->takings().bonusXP();
+    params->day = game_->configuration().day;
+    params->totalSales = stored.income;
+    params->totalProfit = stored.profit;
+    params->totalSatisfaction = stored.satisfactionRate;
+    params->doubledProfit = game_->configuration().boosts.DoubleProfitsBoost;
+    params->totalSatisfiedCustomer = game_->takings().satisfiedCustomer();
+    fadeOutTo(tabScreenFile, std::move(params));
+}
+
+}  // namespace game

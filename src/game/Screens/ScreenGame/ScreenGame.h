@@ -1,0 +1,39 @@
+/// The scene of a working day. It runs the day under its HUD, pauses it, and stores it however it ends: at closing
+/// time, through the pause popup, or when the application is left. Each of those counts the day as played.
+#pragma once
+
+#include "engine/core/Subscription.h"
+#include "game/Screens/FadingScene.h"
+
+namespace game {
+
+class Game;
+class Hud;
+
+class ScreenGame final : public FadingScene {
+public:
+    explicit ScreenGame(const GameContext& context);
+
+    const Game& game() const { return *game_; }
+    const Hud& hud() const { return *hud_; }
+
+private:
+    void onEnter(const engine::SceneParams* params) override;
+    void onExit() override;
+    void onDestroy() override;
+
+    void watchForLeaving();
+    void pauseGame();
+    void resumeGame();
+    void saveGame();
+    void quitGame();
+    void gameOver();
+
+    engine::Handle<Game> game_;
+    engine::Handle<Hud> hud_;
+    engine::Subscriptions observers_;
+    /// Only while the day runs.
+    engine::Subscription systemEvents_;
+};
+
+}  // namespace game
