@@ -18,6 +18,7 @@
 #include "game/WFConfig/WFLocalNotificationsConfig.h"
 #include "wfkit/Core/Boot.h"
 #include "wfkit/Presentation/WFLoadingScreen.h"
+#include "wfkit/Social/WFFBService.h"
 #include "wfkit/WFLibrary.h"
 
 namespace game {
@@ -32,7 +33,9 @@ engine::ContentConfig contentConfig() {
 /// managers (experience, stock, upgrade clocks, game), local notifications.
 struct Application::Services {
     Services(engine::Runtime& host, const engine::Json& settings)
-        : runtime(host), config(gameConfig(settings)), library(host, config) {}
+        : runtime(host), config(gameConfig(settings)), library(host, config) {
+        wfkit::bootStep("WFFBService", [this] { fbService.start(); });
+    }
     ~Services() { library.releaseDependents(); }
 
     engine::Runtime& runtime;
@@ -41,10 +44,12 @@ struct Application::Services {
 
     /// Ahead of the managers, so that they can keep it. While one is being built it may use only those above it.
     const GameContext context{
-        library.context(), config.makerPage, experienceManager, upgradables, imageCache,         stockManager,
-        upgradeClocks,     customerManager,  tutorialManager,   gameManager, localNotifications, reminders,
+        library.context(), config.makerPage,   fbService,     experienceManager, upgradables,
+        imageCache,        stockManager,       upgradeClocks, customerManager,   tutorialManager,
+        gameManager,       localNotifications, reminders,
     };
 
+    wfkit::WFFBService fbService{context};
     ExperienceManager experienceManager = wfkit::boot<ExperienceManager>("ExperienceManager", context);
     Upgradables upgradables = wfkit::boot<Upgradables>("Upgradables", context);
     ImageCache imageCache{runtime, context.sheets};

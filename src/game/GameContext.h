@@ -4,8 +4,9 @@
 #include "wfkit/Context.h"
 
 namespace wfkit {
+class WFFBService;
 class WFLocalNotifications;
-}
+}  // namespace wfkit
 
 namespace game {
 
@@ -23,6 +24,7 @@ struct MakerPage;
 /// In boot order.
 struct GameContext : wfkit::Context {
     const MakerPage& makerPage;
+    wfkit::WFFBService& fbService;
     ExperienceManager& experienceManager;
     Upgradables& upgradables;
     ImageCache& imageCache;

@@ -12,6 +12,7 @@ class WFCredits;
 class WFDataAuth;
 class WFDB;
 class WFDebug;
+class WFFB;
 class WFI18n;
 class WFLoadingScreen;
 class WFMoreGames;
@@ -46,6 +47,7 @@ struct Context : CoreContext {
     WFShop& shop;
     WFDebug& debug;
     WFBackKeyListeners& backKey;
+    WFFB& fb;
 };
 
 }  // namespace wfkit

@@ -6,6 +6,7 @@
 #include "wfkit/Economy/WFCreditsConfig.h"
 #include "wfkit/Economy/WFTagsManagerConfig.h"
 #include "wfkit/Presentation/WFI18nConfig.h"
+#include "wfkit/Social/WFFBConfig.h"
 #include "wfkit/Storage/WFDataAuth.h"
 #include "wfkit/Storage/WFSettingsConfig.h"
 #include "wfkit/Storage/WFTableToDiskConfig.h"
@@ -29,6 +30,7 @@ struct LibraryConfig {
     WFI18nConfig i18n;
     StoreHosts storeHosts;
     std::optional<WFMoreGamesConfig> moreGames;
+    WFFBConfig fb;
     WFTagsManagerConfig tags;
     /// A function, because starting balances are tunable.
     std::function<WFCreditsConfig(WFTagsManager&)> credits;

@@ -15,6 +15,8 @@
 #include "wfkit/Presentation/WFI18n.h"
 #include "wfkit/Presentation/WFLoadingScreen.h"
 #include "wfkit/Presentation/WFStyle.h"
+#include "wfkit/Social/WFFB.h"
+#include "wfkit/Social/WFRegister.h"
 #include "wfkit/Storage/WFSettings.h"
 #include "wfkit/Storage/WFTableToDisk.h"
 #include "wfkit/Storage/WFVersion.h"
@@ -39,7 +41,7 @@ bool initVersion(const Context& context, const WFVersionConfig& config) {
 
 /// The members are built from top to bottom, and that is the boot order: loading screen, style, analytics, settings,
 /// saved-data version, rating, more games, advertising, audio, install report, shop, products, credits, debug aids,
-/// back key, version gate. A service that an earlier one needs stands just before that one.
+/// back key, version gate, social-network client. A service that an earlier one needs stands just before that one.
 struct WFLibrary::Services {
     Services(engine::Runtime& host, const LibraryConfig& given) : runtime(host), config(given) {}
     ~Services() { core.releaseDependents(); }
@@ -52,7 +54,7 @@ struct WFLibrary::Services {
     const Context context{
         core.context(), loadingScreen, style,           database,  tableToDisk, settings, dataAuth,
         analytics,      i18n,          storeRedirector, moreGames, nativeInfo,  audio,    tags,
-        credits,        products,      shopTransaction, shop,      debug,       backKey,
+        credits,        products,      shopTransaction, shop,      debug,       backKey,  fb,
     };
 
     WFLoadingScreen loadingScreen{context};
@@ -70,6 +72,7 @@ struct WFLibrary::Services {
     WFMoreGames moreGames{context, config.moreGames, config.storeHosts};
     const WFNativeInfo nativeInfo{context};
     WFAudio audio = boot<WFAudio>("WFAudio", context, settings);
+    const WFRegister installReport{runtime, config.fb};
     WFTagsManager tags =
         boot<WFTagsManager>("WFTagsManager", context, tableToDisk.tableToFile(), errorHits, config.tags);
     WFCredits credits = bootStep("WFCredits", [this] {
@@ -84,6 +87,7 @@ struct WFLibrary::Services {
 
     WFDebug debug = boot<WFDebug>("WFDebug", context);
     WFBackKeyListeners backKey{context, i18n};
+    WFFB fb = boot<WFFB>("WFFB", context, config.fb);
 };
 
 WFLibrary::WFLibrary(engine::Runtime& runtime, const LibraryConfig& config)

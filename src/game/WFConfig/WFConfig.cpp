@@ -34,6 +34,21 @@ wfkit::StoreHosts storeHosts(SettingsReader& settings) {
     return hosts;
 }
 
+wfkit::WFFBConfig fbConfig(SettingsReader& settings, const MakerPage& makerPage) {
+    wfkit::WFFBConfig config{
+        .shareStatus = {.name = "Bunwick",
+                        .caption = "Free Game for iPhone, iPad and Android",
+                        .description = "My shop has reached Top #%d on burger shop %s! Can you beat me? "
+                                       "Available for FREE on the App Store and on Google Play."},
+        .pageId = makerPage.profileId,
+        .pageUrl = makerPage.url,
+    };
+    settings.read("social.appId", config.appId);
+    settings.read("social.graphUrl", config.graphUrl);
+    settings.read("social.shareLink", config.shareStatus.link);
+    return config;
+}
+
 wfkit::WFTagsManagerConfig tagsConfig(SettingsReader& settings) {
     wfkit::WFTagsManagerConfig config{
         .fileList = {"DefaultTagsData/Settings.json", "DefaultTagsData/HardCurrency.json",
@@ -62,6 +77,7 @@ GameConfig gameConfig(const engine::Json& settings) {
     config.version = {.version = 1};
     config.storeHosts = storeHosts(reader);
     reader.read("moreGames.url", config.moreGames.emplace().url);
+    config.fb = fbConfig(reader, config.makerPage);
     config.tags = tagsConfig(reader);
     config.credits = creditsConfig;
     config.products = productsConfig;

@@ -23,6 +23,9 @@ using FBFilters = std::map<std::string, std::variant<bool, double, std::string>>
 /// "fields=id,name", escaped.
 std::string fieldsQuery(const FBFields& fields);
 
+/// The `id` of a record as a text, also where it is written as a number; empty without one.
+std::string idOf(JsonView record);
+
 /// The network can answer with an error record where the kit has seen no fault.
 bool holdsGraphError(JsonView answer);
 
