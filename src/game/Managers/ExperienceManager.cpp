@@ -75,12 +75,12 @@ ExperienceUpdate ExperienceManager::increaseExp(double amount) {
     return update;
 }
 
-std::optional<MedalRecord> ExperienceManager::getBadgeForLevel() const {
-    return lastReached(kRankForLevel, getLevel());
+std::optional<MedalRecord> ExperienceManager::getBadgeForLevel(int level) {
+    return lastReached(kRankForLevel, level);
 }
 
-TopStatus ExperienceManager::getStatusForLevel() const {
-    return lastReached(kStatusForLevel, getLevel()).value_or(kStatusForLevel.front());
+TopStatus ExperienceManager::getStatusForLevel(int level) {
+    return lastReached(kStatusForLevel, level).value_or(kStatusForLevel.front());
 }
 
 }  // namespace game

@@ -52,8 +52,11 @@ public:
     ExperienceUpdate increaseExp(double amount);
 
     /// Nothing at level 1.
-    std::optional<MedalRecord> getBadgeForLevel() const;
-    TopStatus getStatusForLevel() const;
+    static std::optional<MedalRecord> getBadgeForLevel(int level);
+    static TopStatus getStatusForLevel(int level);
+    /// Both for the player's level.
+    std::optional<MedalRecord> getBadgeForLevel() const { return getBadgeForLevel(getLevel()); }
+    TopStatus getStatusForLevel() const { return getStatusForLevel(getLevel()); }
 
 private:
     wfkit::WFNotification& notifications_;

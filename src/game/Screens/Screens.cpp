@@ -7,6 +7,7 @@
 #include "game/Screens/ScreenGame/ScreenGame.h"
 #include "game/Screens/ScreenHome/ScreenHome.h"
 #include "game/Screens/ScreenSettings/ScreenSettings.h"
+#include "game/Screens/ScreenTab/ScreenTab.h"
 
 namespace game {
 namespace {
@@ -29,12 +30,13 @@ void registerScreens(const GameContext& context) {
     GameConstants::define(context);
     registerScene<ScreenHome>(context, homeScreenFile);
     registerScene<ScreenSettings>(context, settingsScreenFile);
+    registerScene<ScreenTab>(context, tabScreenFile);
+    registerScene<ScreenGame>(context, gameScreenFile);
 
     context.modules.defineValue<wfkit::ContentModule<PopupRequest>>(
         std::string(kPopupShopPath), [&context](wfkit::WFContentStack& stack, const PopupRequest& request) {
             return std::make_shared<PopupShop>(stack, context, request);
         });
-    registerScene<ScreenGame>(context, gameScreenFile);
 }
 
 }  // namespace game
