@@ -62,6 +62,20 @@ TEST_F(Title, BackKeyClosesMoreGamesAndThenAsksBeforeLeaving) {
     EXPECT_TRUE(device.exitRequested);
 }
 
+TEST_F(Title, OnlyTheFirstPlayGoesStraightToWork) {
+    settle();
+    tap(button("btPlay"));
+    tap(button("btSettings"));
+    settle();
+    EXPECT_EQ(scenePath(), gameScreenFile);
+
+    restart();
+    settle();
+    tap(button("btPlay"));
+    settle();
+    EXPECT_EQ(scenePath(), tabScreenFile);
+}
+
 using Fade = ScreensTest;
 
 TEST_F(Fade, CallsBackAtFullCoverAndAgainOnceItHasLeftAndUnlocked) {

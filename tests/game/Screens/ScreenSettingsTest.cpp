@@ -1,16 +1,21 @@
 #include "engine/device/LocalNotifications.h"
+#include "engine/ui/Dialogs.h"
 #include "game/Managers/GameManager.h"
+#include "game/Screens/ScreenSettings/FacebookConnector.h"
 #include "game/Screens/ScreensTest.h"
 #include "game/Utils/Background.h"
 #include "game/WFConfig/WFAudioConfig.h"
+#include "support/engine/ScriptedSocialKit.h"
 #include "wfkit/Presentation/WFAudio.h"
 #include "wfkit/Presentation/WFBackKeyListeners.h"
 
 namespace game {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 struct ReminderList final : engine::LocalNotifications {
     std::vector<std::string> alerts;
@@ -109,6 +114,56 @@ TEST_F(Settings, ABoxThatIsOpenAboveKeepsTheBackKey) {
     openSettings();
     pressKey("back");
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Settings, WithoutAStoreOrANetworkNoButtonLeavesThePlayerWaiting) {
+    openSettings();
+    for (const char* name : {"btRestore", "LOGIN"}) {
+        tap(button(name));
+        settle();
+        snapshot(std::string("without-") + name);
+        EXPECT_FALSE(runtime().dialogs().isActivityIndicatorShown()) << name;
+        if (const engine::Alert* alert = runtime().dialogs().currentAlert()) answerAlert(alert->buttons.front());
+    }
+    EXPECT_THAT(shownTexts(), IsSupersetOf({"LOGIN", "Log in to Facebook"}));
+}
+
+TEST_F(Settings, ConnectorFollowsTheLoginAndFitsALongName) {
+    auto& kit = device.plugins().install(std::make_shared<support::ScriptedSocialKit>());
+    settingsJson = R"({"social": {"appId": "42"}})";
+    const std::string line = "Logged in as: Wilhelmina-Maximiliana";
+    openSettings();
+    tap(button("LOGIN"));
+    settle();
+    kit.answerLogin(engine::LoginPhase::kLoginCancelled);
+    settle();
+
+    tap(button("LOGIN"));
+    settle();
+    // The client opens a session first, and then makes the login that was asked for.
+    kit.grant();
+    kit.grant();
+    settle();
+    kit.answer(R"({"id": "7", "first_name": "Wilhelmina-Maximiliana"})");
+    settle();
+    snapshot("logged-in");
+    EXPECT_THAT(shownTexts(), IsSupersetOf({std::string("LOGOUT"), line}));
+    EXPECT_NEAR(findAll<FacebookConnector>().front()->contentWidth(), FacebookConnector::kMaxWidth, 1e-6);
+
+    pressKey("back");
+    kit.take();
+    openSettings();
+    EXPECT_THAT(shownTexts(), IsSupersetOf({std::string("LOGOUT"), line}));
+    EXPECT_THAT(kit.take(), Contains("GET me"));
+    kit.answer(R"({"id": "7", "first_name": "Mina"})");
+    settle();
+    EXPECT_THAT(shownTexts(), Contains("Logged in as: Mina"));
+
+    tap(button("LOGOUT"));
+    settle();
+    kit.answerLogin(engine::LoginPhase::kLogout);
+    settle();
+    EXPECT_THAT(shownTexts(), IsSupersetOf({"LOGIN", "Log in to Facebook"}));
 }
 
 }  // namespace

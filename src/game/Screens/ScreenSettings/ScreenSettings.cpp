@@ -3,6 +3,7 @@
 #include "game/Managers/GameManager.h"
 #include "game/Managers/Reminders.h"
 #include "game/Screens/Popups/PopupResetConfirmation.h"
+#include "game/Screens/ScreenSettings/FacebookConnector.h"
 #include "game/Screens/ScreenSettings/ScreenSettingsStyles.h"
 #include "game/Screens/ScreenSettings/SwitchRow.h"
 #include "game/WFConfig/WFAudioConfig.h"
@@ -20,6 +21,7 @@ constexpr engine::Vec2 kFirstSwitch{25, -112};
 constexpr engine::Vec2 kSwitchStep{0, 34};
 constexpr double kRestoreY = -4;
 constexpr double kResetY = 32;
+constexpr double kConnectorY = 95;
 
 Switch alertsSwitch(const GameContext& context) {
     return {"ALERTS", context.localNotifications.getEnableLocalNotifications(), [&context](bool isOn) {
@@ -39,6 +41,8 @@ ScreenSettings::ScreenSettings(const GameContext& context)
         context.style.newBox({.style = GeneralStylesheet::box::PopupBox, .width = 200, .height = 290}));
     addSwitches(page);
     addButtons(page);
+    facebookConnector_ = page.add<FacebookConnector>(context);
+    facebookConnector_->y = kConnectorY;
 
     content().insert(context.style.newButton({.style = GeneralStylesheet::button::BackButton,
                                               .x = context.screen.screenLeft + 25,
@@ -49,7 +53,12 @@ ScreenSettings::ScreenSettings(const GameContext& context)
 }
 
 void ScreenSettings::onEnter(const engine::SceneParams*) {
+    facebookConnector_->gameObject_start();
     listenToBackKey([this] { goBack(); });
+}
+
+void ScreenSettings::onExit() {
+    facebookConnector_->gameObject_stop();
 }
 
 void ScreenSettings::addSwitches(engine::Group& page) {

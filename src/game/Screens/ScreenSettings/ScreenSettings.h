@@ -6,12 +6,14 @@
 namespace game {
 
 class Background;
+class FacebookConnector;
 
 class ScreenSettings final : public FadingScene {
 public:
     explicit ScreenSettings(const GameContext& context);
 
     void onEnter(const engine::SceneParams* params) override;
+    void onExit() override;
 
 private:
     void addSwitches(engine::Group& page);
@@ -22,6 +24,7 @@ private:
     void goBack();
 
     Background& background_;
+    engine::Handle<FacebookConnector> facebookConnector_;
 };
 
 }  // namespace game
