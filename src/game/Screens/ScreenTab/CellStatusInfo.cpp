@@ -12,7 +12,7 @@ using namespace ScreenTabStyles;
 
 namespace {
 
-constexpr double kColumnWidth = 102;
+constexpr double kColumnWidth = 108;
 
 std::string money(int amount) {
     return fmt::format("${}", amount);
@@ -23,7 +23,7 @@ std::string money(int amount) {
 CellStatusInfo::CellStatusInfo(const GameContext& context, const DayStatistics& totals, const std::string& title,
                                const wfkit::TextStyle& titleStyle)
     : Group(context.runtime), context_(context) {
-    insert(context.style.newText({.style = titleStyle, .label = title, .y = -46}));
+    insert(context.style.newText({.style = titleStyle, .label = title, .y = -48}));
     addBox("box_sales", -1, money(totals.income));
     profitValue_ = addBox("box_profit", 0, money(totals.profit));
     addBox("box_satisfaction", 1, fmt::format("{}%", totals.satisfactionRate));
@@ -35,7 +35,7 @@ void CellStatusInfo::setProfit(int profit) {
 
 engine::DisplayObject& CellStatusInfo::addDoubledImage() {
     auto& stamp = insert(context_.style.newImage({tabImageSheet, "doubleprofit"}));
-    stamp.setPosition({46, -22});
+    stamp.setPosition({48, -20});
     stamp.setScale(0.6);
     return stamp;
 }

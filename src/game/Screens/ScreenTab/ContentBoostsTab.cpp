@@ -10,6 +10,8 @@ namespace game {
 namespace {
 
 constexpr double kHeaderY = -66;
+/// Makes room for the title between the two bolts.
+constexpr double kHeaderScale = 1.16;
 /// From one cell to the next, going outwards.
 constexpr engine::Vec2 kCellStep{65, -25};
 /// Where the two arms of the arc would meet.
@@ -20,8 +22,10 @@ constexpr double kArcBottom = 55;
 ContentBoostsTab::ContentBoostsTab(const GameContext& context, const TabParams& tabParams)
     : TabContent(context, tabParams) {
     using namespace ScreenTabStyles;
-    insert(context.style.newImage({boostsImageSheet, "header"})).y = kHeaderY;
-    insert(context.style.newText({.style = text::BoostsTabTitle, .label = "CHOOSE YOUR BOOSTS!", .y = kHeaderY - 4}));
+    auto& header = insert(context.style.newImage({boostsImageSheet, "header"}));
+    header.y = kHeaderY;
+    header.setScale(kHeaderScale);
+    insert(context.style.newText({.style = text::BoostsTabTitle, .label = "CHOOSE YOUR BOOSTS!", .y = kHeaderY - 5}));
 
     const auto boosts = ScreenTabData::boostsItems();
     double fromMiddle = (1 - static_cast<double>(boosts.size())) / 2;

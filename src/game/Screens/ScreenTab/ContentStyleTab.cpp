@@ -1,5 +1,6 @@
 #include "game/Screens/ScreenTab/ContentStyleTab.h"
 
+#include "engine/display/Shapes.h"
 #include "engine/input/Input.h"
 #include "game/Screens/ScreenTab/ShopPreview.h"
 #include "game/Screens/ScreenTab/StyleSelector.h"
@@ -15,6 +16,12 @@ ContentStyleTab::ContentStyleTab(const GameContext& context, const TabParams& ta
     : TabContent(context, tabParams) {
     auto& preview = add<ShopPreview>(context);
     preview_ = preview;
+    // Sets the counter, which may be of the panel's own colour, off from it.
+    auto& frame = add<engine::Rect>(preview.size(), 2);
+    frame.fillColor = engine::kTransparent;
+    frame.strokeColor = ScreenTabStyles::kDarkBrown;
+    frame.strokeWidth = 2;
+
     for (const StyleSelectorParams& selector : ScreenTabData::styleSelectors()) {
         selectors_.push_back(
             &add<StyleSelector>(context, selector, [&preview](DecorStyle style) { preview.show(style); }));

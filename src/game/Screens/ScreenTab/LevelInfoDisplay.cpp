@@ -21,8 +21,8 @@ namespace {
 constexpr Vec2 kPlaceInTab{0, -42};
 constexpr Vec2 kMedalPlace{-135, -12};
 constexpr Vec2 kSharePlace{135, -28};
-constexpr Vec2 kRewardPlace{135, -32};
-constexpr double kBarY = 8;
+constexpr Vec2 kRewardPlace{135, -25};
+constexpr double kBarY = 9;
 
 std::string levelText(int level) {
     return fmt::format("Level {}", level);

@@ -19,16 +19,22 @@ inline constexpr double kVanishingScale = 0.0001;
 
 namespace text {
 
-inline wfkit::TextStyle shadowed(double size, engine::Color color, double depth) {
-    return {kGameFont, size, color, wfkit::TextStyle{kGameFont, size, kDarkBrown}, {{0, depth}}};
+/// White, on a dark edge that reaches `depth` down as one solid block, so that it reads on any tint.
+inline wfkit::TextStyle raised(double size, int depth) {
+    constexpr double kEdge = 0.8;
+    wfkit::TextStyle style{
+        kGameFont, size, engine::kWhite, wfkit::TextStyle{kGameFont, size, kDarkBrown}, {{0, -kEdge}}};
+    for (double y = 0; y < depth; ++y)
+        style.shadowOffset.insert(style.shadowOffset.end(), {{-kEdge, y}, {kEdge, y}, {0, y + 1}});
+    return style;
 }
 
 inline const wfkit::TextStyle Level{kGameFont, 7};
 inline const wfkit::TextStyle LevelAmount{kGameFont, 13};
 inline const wfkit::TextStyle Day{kGameFont, 10, kDarkBrown};
-inline const wfkit::TextStyle TabText = shadowed(11, engine::kWhite, 3);
+inline const wfkit::TextStyle TabText = raised(11, 3);
 inline const wfkit::TextStyle CellTitle{kGameFont, 13};
-inline const wfkit::TextStyle BoostsTabTitle = shadowed(14, engine::kWhite, 1);
+inline const wfkit::TextStyle BoostsTabTitle = raised(14, 1);
 inline const wfkit::TextStyle TabTitle{kGameFont, 16};
 inline const wfkit::TextStyle ClockTimer{kGameFont, 10};
 inline const wfkit::TextStyle LevelDisplay{kGameFont, 16, kYellow};

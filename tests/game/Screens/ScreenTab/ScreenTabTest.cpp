@@ -83,7 +83,7 @@ TEST_P(TabLooks, EveryButtonIsOnTheScreen) {
     advance(2500ms);
     look("level-up");
 
-    tap(menus.upgradeCell(kUpgradableSidesType).localToContent());
+    menus.goTo(Tab::kUpgrades);
     advance(1s);
     look("upgrades");
     tap(menus.upgradeCell(kUpgradableTrayStackRestockTime).localToContent());
