@@ -31,8 +31,8 @@ constexpr TabLook kTabLooks[] = {
 };
 
 constexpr double kSelectedTabScale = 1.15;
-/// From the tab's centre to its top right corner, where it leaves the icon clear.
-constexpr engine::Vec2 kAlertOffset{10, -11};
+/// From the tab's top left corner to its top right one, where it leaves the icon clear.
+constexpr engine::Vec2 kAlertOffset{27, 8};
 
 }  // namespace
 
