@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -68,6 +69,16 @@ void readDevice(const Json& section, Settings& settings) {
     requireOneOf("environment", device.environment, {"device", "simulator"});
 }
 
+/// So that a settings file can name its neighbours wherever the game is started from.
+void resolveFileAddresses(Json& value, const std::filesystem::path& folder) {
+    constexpr std::string_view kScheme = "file:";
+    if (value.is_object()) {
+        for (Json& member : value) resolveFileAddresses(member, folder);
+    } else if (const auto* text = value.get_ptr<const std::string*>(); text && text->starts_with(kScheme)) {
+        value = std::string(kScheme) + (folder / text->substr(kScheme.size())).string();
+    }
+}
+
 }  // namespace
 
 Settings Settings::load(const std::string& path, engine::DeviceInfo machine) {
@@ -77,6 +88,7 @@ Settings Settings::load(const std::string& path, engine::DeviceInfo machine) {
         require(settings.game.is_object(), "it must hold a JSON object");
         if (settings.game.contains("device")) readDevice(settings.game["device"], settings);
         settings.game.erase("device");
+        resolveFileAddresses(settings.game, std::filesystem::path(path).parent_path());
         return settings;
     } catch (const engine::Error& error) {
         throw engine::Error(fmt::format("settings file '{}': {}", path, error.what()));

@@ -5,6 +5,7 @@
 
 namespace wfkit {
 
+class WFAds;
 class WFAnalytics;
 class WFAudio;
 class WFBackKeyListeners;
@@ -39,6 +40,7 @@ struct Context : CoreContext {
     const WFStoreRedirector& storeRedirector;
     WFMoreGames& moreGames;
     const WFNativeInfo& nativeInfo;
+    WFAds& ads;
     WFAudio& audio;
     WFTagsManager& tags;
     WFCredits& credits;

@@ -13,6 +13,7 @@
 #include "wfkit/Storage/WFVersionConfig.h"
 #include "wfkit/Store/StoreLinksConfig.h"
 #include "wfkit/Store/WFProduct.h"
+#include "wfkit/WFAds/WFAdsConfig.h"
 #include "wfkit/WFNatives/WFAppTracker.h"
 
 namespace wfkit {
@@ -30,6 +31,7 @@ struct LibraryConfig {
     WFI18nConfig i18n;
     StoreHosts storeHosts;
     std::optional<WFMoreGamesConfig> moreGames;
+    std::optional<WFAdsConfig> ads;
     WFFBConfig fb;
     WFTagsManagerConfig tags;
     /// A function, because starting balances are tunable.

@@ -25,6 +25,7 @@
 #include "wfkit/Store/WFShop.h"
 #include "wfkit/Store/WFShopTransaction.h"
 #include "wfkit/Store/WFStoreRedirector.h"
+#include "wfkit/WFAds/WFAds.h"
 #include "wfkit/WFNatives/WFNativeInfo.h"
 
 namespace wfkit {
@@ -52,9 +53,9 @@ struct WFLibrary::Services {
 
     /// Ahead of the services, so that they can keep it. While one is being built it may use only those above it.
     const Context context{
-        core.context(), loadingScreen, style,           database,  tableToDisk, settings, dataAuth,
-        analytics,      i18n,          storeRedirector, moreGames, nativeInfo,  audio,    tags,
-        credits,        products,      shopTransaction, shop,      debug,       backKey,  fb,
+        core.context(), loadingScreen,   style,     database,   tableToDisk, settings, dataAuth, analytics,
+        i18n,           storeRedirector, moreGames, nativeInfo, ads,         audio,    tags,     credits,
+        products,       shopTransaction, shop,      debug,      backKey,     fb,
     };
 
     WFLoadingScreen loadingScreen{context};
@@ -71,6 +72,7 @@ struct WFLibrary::Services {
     const WFStoreRedirector storeRedirector{context, config.storeHosts};
     WFMoreGames moreGames{context, config.moreGames, config.storeHosts};
     const WFNativeInfo nativeInfo{context};
+    WFAds ads = boot<WFAds>("WFAds", context, config.ads);
     WFAudio audio = boot<WFAudio>("WFAudio", context, settings);
     const WFRegister installReport{runtime, config.fb};
     WFTagsManager tags =

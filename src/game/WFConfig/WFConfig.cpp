@@ -1,5 +1,6 @@
 #include "game/WFConfig/WFConfig.h"
 
+#include "game/Constants.h"
 #include "game/WFConfig/SettingsReader.h"
 #include "game/WFConfig/WFCreditsConfig.h"
 #include "game/WFConfig/WFProductsConfig.h"
@@ -32,6 +33,23 @@ wfkit::StoreHosts storeHosts(SettingsReader& settings) {
     settings.read("storeHosts.google", hosts.google);
     settings.read("storeHosts.amazon", hosts.amazon);
     return hosts;
+}
+
+wfkit::WFAdsConfig adsConfig(SettingsReader& settings) {
+    wfkit::WFAdsConfig config{.noAdsCredit = std::string(kCreditNoAds),
+                              .removeAdsProductName = std::string(kProductRemoveAds)};
+    std::string server;
+    settings.read("ads.server", server);
+    if (server.ends_with('/')) server.pop_back();
+    if (!server.empty()) {
+        config.url = {.iOS = server + "/ads/bunwick-ads-ios.json",
+                      .android = server + "/ads/bunwick-ads-and.json",
+                      .amazon = server + "/ads/bunwick-ads-amz.json"};
+    }
+    settings.read("ads.url", config.url);
+    settings.read("ads.makerUrl", config.makerUrl);
+    settings.read("ads.publisherId", config.publisherId);
+    return config;
 }
 
 wfkit::WFFBConfig fbConfig(SettingsReader& settings, const MakerPage& makerPage) {
@@ -77,6 +95,7 @@ GameConfig gameConfig(const engine::Json& settings) {
     config.version = {.version = 1};
     config.storeHosts = storeHosts(reader);
     reader.read("moreGames.url", config.moreGames.emplace().url);
+    config.ads = adsConfig(reader);
     config.fb = fbConfig(reader, config.makerPage);
     config.tags = tagsConfig(reader);
     config.credits = creditsConfig;

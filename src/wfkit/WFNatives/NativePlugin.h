@@ -12,7 +12,7 @@ namespace wfkit {
 template <class Plugin>
 Plugin* findNativePlugin(engine::Runtime& runtime, std::string_view name = Plugin::kName) {
     Plugin* plugin = runtime.device().plugins().find<Plugin>(name);
-    if (!plugin) runtime.log().print("WARNING : WFNatives - plugin " + std::string(name) + " not found");
+    if (!plugin) runtime.log().print("WARNING : WFNatives - plugin " + std::string(name) + " missing.");
     return plugin;
 }
 

@@ -13,6 +13,7 @@
 #include "wfkit/Presentation/WFStyle.h"
 #include "wfkit/Storage/WFSettings.h"
 #include "wfkit/Store/WFMoreGames.h"
+#include "wfkit/WFAds/WFAds.h"
 
 namespace game {
 
@@ -25,11 +26,13 @@ ScreenHome::ScreenHome(const GameContext& context) : FadingScene(context) {
 }
 
 void ScreenHome::onEnter(const engine::SceneParams*) {
+    if (!isFirstPlay()) context_.ads.showInterstitialIfNoCredits("HomeScreen");
     context_.backKey.addHomeBackKeyListener();
     context_.audio.playSound(kBGMMenu);
 }
 
 void ScreenHome::onExit() {
+    context_.ads.ignorePendingInterstitial();
     context_.backKey.removeHomeBackKeyListener();
 }
 
