@@ -2,14 +2,18 @@
 
 #include <fmt/core.h>
 
+#include "engine/Runtime.h"
+#include "engine/ui/Dialogs.h"
 #include "game/GameContext.h"
 #include "game/Managers/ExperienceManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Screens/ScreenTab/ScreenTabStyles.h"
 #include "game/Utils/ExperienceMeter.h"
 #include "game/WFConfig/WFAudioConfig.h"
+#include "wfkit/Core/Format.h"
 #include "wfkit/Presentation/WFAudio.h"
 #include "wfkit/Presentation/WFStyle.h"
+#include "wfkit/Social/WFFB.h"
 
 namespace game {
 
@@ -127,6 +131,16 @@ void LevelInfoDisplay::showShareButton() {
 
 void LevelInfoDisplay::share() {
     context_.audio.playSound(kSFXGenericButton);
+    const TopStatus status = context_.experienceManager.getStatusForLevel();
+    wfkit::FBPost post = context_.fb.config().shareStatus;
+    post.description = wfkit::formatText(post.description, {status.rank, status.region});
+
+    // The player hears how it went even after leaving the tab.
+    const auto report = [&dialogs = runtime().dialogs()](const wfkit::FBEvent& response) {
+        dialogs.showAlert(response.isError ? engine::Alert{"Error", "Sorry, we could not post your message...", {"OK"}}
+                                           : engine::Alert{"Success", "Message posted!", {"OK"}});
+    };
+    context_.fb.postToWall({.requestParams = post, .callback = report});
 }
 
 }  // namespace game

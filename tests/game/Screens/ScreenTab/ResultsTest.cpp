@@ -1,8 +1,10 @@
+#include "engine/ui/Dialogs.h"
 #include "game/Screens/ScreenTab/ContentEndGameTab.h"
 #include "game/Screens/ScreenTab/ContentStatusTab.h"
 #include "game/Screens/ScreenTab/LevelBadge.h"
 #include "game/Screens/ScreenTab/ScreenTabTest.h"
 #include "game/WFConfig/WFAudioConfig.h"
+#include "support/engine/ScriptedSocialKit.h"
 #include "wfkit/Presentation/WFText.h"
 
 namespace game {
@@ -135,6 +137,35 @@ TEST_F(Records, PageThroughDayWeekAndAMonthThatIsNotFullYet) {
     EXPECT_THROW(button("btNextPage"), engine::Error);
     menus.press("btPreviousPage");
     EXPECT_EQ(page().front(), "LAST WEEK");
+}
+
+TEST_F(Records, ShareTheStandingAndTellHowItWentEvenAfterTheTabIsLeft) {
+    auto& kit = device.plugins().install(std::make_shared<support::ScriptedSocialKit>());
+    reachLevel(13);
+    enter();
+    menus.goTo(Tab::kRecords);
+    advance(1s);
+    menus.press("btShare");
+    kit.grant({"public_profile", "publish_actions"});
+    step();
+    EXPECT_THAT(kit.params["description"], testing::HasSubstr("Top #50 on burger shop country!"));
+
+    runtime().scenes().gotoScene(std::string(homeScreenFile));
+    step();
+    kit.answer("fbconnect://success?post_id=1");
+    step();
+    EXPECT_TRUE(shows("Message posted!"));
+}
+
+TEST_F(Records, SayAtOnceThatNothingCanBeSharedWithoutASocialKit) {
+    enter();
+    menus.goTo(Tab::kRecords);
+    advance(1s);
+    menus.press("btShare");
+    advance(500ms);
+    EXPECT_TRUE(shows("Sorry, we could not post your message..."));
+    answerAlert("OK");
+    EXPECT_FALSE(runtime().dialogs().isActivityIndicatorShown());
 }
 
 }  // namespace
