@@ -16,11 +16,13 @@ class Log;
 namespace wfkit {
 
 class WFRequire;
+struct ParallaxStyle;
 
 struct StyleSheet {
     std::optional<StyleTable<TextStyle>> text;
     std::optional<StyleTable<GradientStyle>> gradient;
     std::optional<StyleTable<BackgroundStyle>> background;
+    std::optional<StyleTable<ParallaxStyle>> parallax;
     std::optional<StyleTable<BorderStyle>> border;
     std::optional<StyleTable<ButtonStyle>> buttons;
     std::optional<StyleTable<HeaderStyle>> header;
@@ -46,6 +48,7 @@ struct StyleKind {
 inline constexpr StyleKind<TextStyle> kTextStyles{"text", &StyleSheet::text};
 inline constexpr StyleKind<GradientStyle> kGradientStyles{"gradient", &StyleSheet::gradient};
 inline constexpr StyleKind<BackgroundStyle> kBackgroundStyles{"background", &StyleSheet::background};
+inline constexpr StyleKind<ParallaxStyle> kParallaxStyles{"parallax", &StyleSheet::parallax};
 inline constexpr StyleKind<BorderStyle> kBorderStyles{"border", &StyleSheet::border};
 inline constexpr StyleKind<ButtonStyle> kButtonStyles{"buttons", &StyleSheet::buttons};
 inline constexpr StyleKind<HeaderStyle> kHeaderStyles{"header", &StyleSheet::header};

@@ -27,7 +27,9 @@ namespace wfkit {
 
 class LevelBar;
 class WFAudio;
+class WFParallax;
 struct LevelBarParams;
+struct ParallaxParams;
 
 class WFStyle : public StyleSheets {
 public:
@@ -59,6 +61,8 @@ public:
     std::shared_ptr<engine::Rect> newGradient(const GradientParams& params = {});
     /// Null when the style describes nothing, or a colour without a size.
     std::shared_ptr<engine::DisplayObject> newBackground(const BackgroundParams& params);
+    /// Its parameters are in Scrolling/WFParallax.h.
+    std::shared_ptr<WFParallax> newParallax(const ParallaxParams& params);
 
     template <class State>
     std::shared_ptr<StateImage<State>> newStateImage(const StateImageParams<State>& params) {
