@@ -1,6 +1,8 @@
 /// What a game tells the library: the core's record, and one for each service.
 #pragma once
 
+#include <memory>
+
 #include "wfkit/Analytics/WFAnalyticsConfig.h"
 #include "wfkit/Core/Config.h"
 #include "wfkit/Economy/WFCreditsConfig.h"
@@ -14,12 +16,14 @@
 #include "wfkit/Store/StoreLinksConfig.h"
 #include "wfkit/Store/WFProduct.h"
 #include "wfkit/WFAds/WFAdsConfig.h"
+#include "wfkit/WFInteraction/WFRatingConfig.h"
 #include "wfkit/WFNatives/WFAppTracker.h"
 
 namespace wfkit {
 
 class WFTagsManager;
 struct Context;
+struct WFInteractionConfig;
 
 struct LibraryConfig {
     CoreConfig core;
@@ -30,6 +34,9 @@ struct LibraryConfig {
     WFVersionConfig version;
     WFI18nConfig i18n;
     StoreHosts storeHosts;
+    /// Null for no interactions.
+    std::shared_ptr<const WFInteractionConfig> interactions;
+    WFRatingConfig rating;
     std::optional<WFMoreGamesConfig> moreGames;
     std::optional<WFAdsConfig> ads;
     WFFBConfig fb;

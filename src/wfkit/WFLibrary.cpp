@@ -26,6 +26,8 @@
 #include "wfkit/Store/WFShopTransaction.h"
 #include "wfkit/Store/WFStoreRedirector.h"
 #include "wfkit/WFAds/WFAds.h"
+#include "wfkit/WFInteraction/WFInteractionManager.h"
+#include "wfkit/WFInteraction/WFRating.h"
 #include "wfkit/WFNatives/WFNativeInfo.h"
 
 namespace wfkit {
@@ -53,9 +55,9 @@ struct WFLibrary::Services {
 
     /// Ahead of the services, so that they can keep it. While one is being built it may use only those above it.
     const Context context{
-        core.context(), loadingScreen,   style,     database,   tableToDisk, settings, dataAuth, analytics,
-        i18n,           storeRedirector, moreGames, nativeInfo, ads,         audio,    tags,     credits,
-        products,       shopTransaction, shop,      debug,      backKey,     fb,
+        core.context(), loadingScreen,   style,        database,        tableToDisk, settings,   dataAuth, analytics,
+        i18n,           storeRedirector, interactions, rating,          moreGames,   nativeInfo, ads,      audio,
+        tags,           credits,         products,     shopTransaction, shop,        debug,      backKey,  fb,
     };
 
     WFLoadingScreen loadingScreen{context};
@@ -70,6 +72,9 @@ struct WFLibrary::Services {
     const bool savedDataWasVersioned = bootStep("WFVersion", [this] { return initVersion(context, config.version); });
     WFI18n i18n = boot<WFI18n>("WFI18n", context, tableToDisk.tableToFile(), config.i18n);
     const WFStoreRedirector storeRedirector{context, config.storeHosts};
+    WFInteractionManager interactions =
+        boot<WFInteractionManager>("WFInteractionManager", context, tableToDisk, config.interactions.get());
+    WFRating rating = boot<WFRating>("WFRating", context, config.rating);
     WFMoreGames moreGames{context, config.moreGames, config.storeHosts};
     const WFNativeInfo nativeInfo{context};
     WFAds ads = boot<WFAds>("WFAds", context, config.ads);

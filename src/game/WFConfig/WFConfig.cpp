@@ -4,6 +4,7 @@
 #include "game/WFConfig/SettingsReader.h"
 #include "game/WFConfig/WFCreditsConfig.h"
 #include "game/WFConfig/WFProductsConfig.h"
+#include "game/WFConfig/WFRatingConfig.h"
 
 namespace game {
 namespace {
@@ -94,6 +95,7 @@ GameConfig gameConfig(const engine::Json& settings) {
     config.analytics = analyticsConfig(reader);
     config.version = {.version = 1};
     config.storeHosts = storeHosts(reader);
+    config.rating = ratingConfig();
     reader.read("moreGames.url", config.moreGames.emplace().url);
     config.ads = adsConfig(reader);
     config.fb = fbConfig(reader, config.makerPage);
