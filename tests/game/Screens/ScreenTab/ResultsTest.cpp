@@ -104,6 +104,7 @@ TEST_F(Results, DoubleAProfitButNeverALoss) {
     advance(1s);
     EXPECT_TRUE(shows("$240"));
     EXPECT_EQ(context().gameManager.getStatistics().back().profit, 240);
+    EXPECT_THAT(tracker.take(), testing::Contains("event|Game Over|Coins Profit|120~130|120"));
 
     endDay({20, -15, 50}, true);
     advance(1s);

@@ -1,5 +1,7 @@
 #include "game/Screens/ScreenTab/ScreenTabTest.h"
 
+#include "engine/core/Random.h"
+#include "engine/ui/Dialogs.h"
 #include "game/Managers/RealWorldClocksManager.h"
 #include "game/Screens/Popups/PopupTutorial.h"
 #include "game/WFConfig/WFAudioConfig.h"
@@ -50,6 +52,21 @@ TEST_F(ScreenTabTest, NoAdsIsOfferedWithTheResultsUntilAPurchaseBringsIt) {
     EXPECT_THROW(button("btNoAds"), engine::Error);
 }
 
+TEST_F(ScreenTabTest, SurvivesRandomTouchesWithoutGoingIntoDebt) {
+    engine::Random random(7);
+    const auto anywhere = [&] { return context().screen.bounds().pointAt({random.real(), random.real()}); };
+    reachLevel(15);
+    for (int visit = 0; visit < 8; ++visit) {
+        setPurse(600, 5);
+        endDay({300, 100, 90}, true);
+        for (int touch = 0; touch < 600 && scenePath() == tabScreenFile; ++touch) {
+            touch % 5 == 0 ? drag(anywhere(), anywhere(), 3) : tap(anywhere());
+            ASSERT_GE(std::min(coins(), diamonds()), 0);
+        }
+        runtime().dialogs().clear();
+    }
+}
+
 class TabLooks : public ScreenTabTest, public testing::WithParamInterface<engine::Size> {
 protected:
     /// With BUNWICK_SHOTS set, also leaves a picture.
@@ -86,7 +103,7 @@ TEST_P(TabLooks, EveryButtonIsOnTheScreen) {
     menus.goTo(Tab::kUpgrades);
     advance(1s);
     look("upgrades");
-    tap(menus.upgradeCell(kUpgradableTrayStackRestockTime).localToContent());
+    tap(menus.upgradeCell(kUpgradableGrillSize).localToContent());
     look("upgrades-balloon");
     while (menus.buy(kUpgradableDayTime)) menus.hurry(kUpgradableDayTime);
     drag({100, 240}, {100, 100});

@@ -7,6 +7,7 @@
 #include "game/Managers/ExperienceManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Screens/ScreensTest.h"
+#include "support/engine/RecordingTracker.h"
 #include "support/game/MenuPlayer.h"
 #include "wfkit/Economy/WFCredits.h"
 
@@ -61,6 +62,7 @@ protected:
         return *found.front();
     }
 
+    support::RecordingTracker& tracker = device.plugins().install(std::make_shared<support::RecordingTracker>());
     support::MenuPlayer menus{*this};
 };
 

@@ -4,6 +4,7 @@
 #include "game/Screens/ScreenTab/ShopPreview.h"
 #include "game/Screens/ScreenTab/StyleSelector.h"
 #include "game/Screens/ScreenTab/UpgradeAlert.h"
+#include "game/Utils/InfoBalloon.h"
 #include "game/WFConfig/WFAudioConfig.h"
 #include "wfkit/Store/WFProducts.h"
 
@@ -43,6 +44,8 @@ TEST_F(Upgrades, AreBoughtWaitedForAndClaimed) {
     ASSERT_TRUE(menus.claim(kKind));
     advance(500ms);
     EXPECT_EQ(level(), 2);
+    EXPECT_THAT(tracker.take(), IsSupersetOf({"event|Upgrades|Upgrade|kUpgradableSidesType|-",
+                                              "event|Upgrades|Claim Upgrade|kUpgradableSidesType|-"}));
     EXPECT_EQ(state(), State::kDeactivated);
     EXPECT_FALSE(only<UpgradeAlert>().isShown());
 }
@@ -62,16 +65,20 @@ TEST_F(Upgrades, OfferTheShopWhenAPriceIsTooHigh) {
     EXPECT_EQ(state(), State::kActivated);
 }
 
-TEST_F(Upgrades, CanAllBeReachedAndHurriedToTheirTop) {
+TEST_F(Upgrades, CanAllBeReachedReadAboutAndHurriedToTheirTop) {
     setPurse(1e8, 1e6);
     enter();
     for (const auto& [kind, name] : kUpgradableKindNames) {
-        while (menus.buy(kind)) {
+        while (!context().upgradables[kind].isMaxed()) {
+            tap(menus.upgradeCell(kind).localToContent());
+            const engine::Group& balloon = only<InfoBalloon>().balloon();
+            ASSERT_EQ(balloon.height(), balloon.child(0).height()) << "the text overflows: " << name;
+
+            ASSERT_TRUE(menus.buy(kind)) << name;
             const double left = diamonds() - context().upgradables.paramsOf(kind).upgradeHardCurrencyHurryPrice;
             ASSERT_TRUE(menus.hurry(kind)) << name;
             ASSERT_EQ(diamonds(), left) << name;
         }
-        EXPECT_TRUE(context().upgradables[kind].isMaxed()) << name;
         EXPECT_EQ(menus.upgradeCell(kind).clockState(), State::kCompleted) << name;
     }
 }
