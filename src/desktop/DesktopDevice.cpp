@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "desktop/HandlerPlugins.h"
+#include "desktop/Keyring.h"
 #include "desktop/Posix.h"
 #include "engine/audio/OpenAlOutput.h"
 #include "engine/core/Error.h"
@@ -46,6 +47,7 @@ DesktopDevice::DesktopDevice(engine::DeviceInfo info, engine::DirectoryPaths dir
     : info_(std::move(info)), directories_(std::move(directories)) {
     plugins_.install(std::make_shared<engine::CurlTransport>());
     plugins_.install(std::make_shared<BrowserPages>(*this));
+    plugins_.install(std::make_shared<Keyring>());
     if (SystemHandlers::canMail()) plugins_.install(std::make_shared<MailProgram>(*this));
     if (!storePageUrl.empty()) plugins_.install(std::make_shared<BrowserStorePage>(*this, storePageUrl));
 }

@@ -9,6 +9,7 @@
 #include "wfkit/Economy/WFTagsManagerConfig.h"
 #include "wfkit/Presentation/WFI18nConfig.h"
 #include "wfkit/Social/WFFBConfig.h"
+#include "wfkit/Social/WFTwitterConfig.h"
 #include "wfkit/Storage/WFDataAuth.h"
 #include "wfkit/Storage/WFSettingsConfig.h"
 #include "wfkit/Storage/WFTableToDiskConfig.h"
@@ -40,6 +41,7 @@ struct LibraryConfig {
     std::optional<WFMoreGamesConfig> moreGames;
     std::optional<WFAdsConfig> ads;
     WFFBConfig fb;
+    WFTwitterConfig twitter;
     WFTagsManagerConfig tags;
     /// A function, because starting balances are tunable.
     std::function<WFCreditsConfig(WFTagsManager&)> credits;

@@ -29,6 +29,7 @@
 #include "wfkit/WFInteraction/WFInteractionManager.h"
 #include "wfkit/WFInteraction/WFRating.h"
 #include "wfkit/WFNatives/WFNativeInfo.h"
+#include "wfkit/old/LegacySocialModules.h"
 
 namespace wfkit {
 namespace {
@@ -98,7 +99,9 @@ struct WFLibrary::Services {
 };
 
 WFLibrary::WFLibrary(engine::Runtime& runtime, const LibraryConfig& config)
-    : services_(std::make_unique<Services>(runtime, config)) {}
+    : services_(std::make_unique<Services>(runtime, config)) {
+    defineLegacySocialModules(context(), services_->config);
+}
 
 WFLibrary::~WFLibrary() = default;
 

@@ -63,8 +63,19 @@ wfkit::WFFBConfig fbConfig(SettingsReader& settings, const MakerPage& makerPage)
         .pageUrl = makerPage.url,
     };
     settings.read("social.appId", config.appId);
+    settings.read("social.appToken", config.appToken);
     settings.read("social.graphUrl", config.graphUrl);
     settings.read("social.shareLink", config.shareStatus.link);
+    return config;
+}
+
+wfkit::WFTwitterConfig twitterConfig(SettingsReader& settings) {
+    wfkit::WFTwitterConfig config;
+    settings.read("twitter.intentUrl", config.intentUrl);
+    settings.read("twitter.apiUrl", config.apiUrl);
+    settings.read("twitter.key", config.key);
+    settings.read("twitter.secret", config.secret);
+    settings.read("twitter.webURL", config.webURL);
     return config;
 }
 
@@ -99,6 +110,7 @@ GameConfig gameConfig(const engine::Json& settings) {
     reader.read("moreGames.url", config.moreGames.emplace().url);
     config.ads = adsConfig(reader);
     config.fb = fbConfig(reader, config.makerPage);
+    config.twitter = twitterConfig(reader);
     config.tags = tagsConfig(reader);
     config.credits = creditsConfig;
     config.products = productsConfig;

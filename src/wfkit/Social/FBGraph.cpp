@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Encoding.h"
+#include "wfkit/Social/Answers.h"
 
 namespace wfkit {
 namespace {
@@ -17,10 +18,6 @@ bool passes(JsonView entry, const FBFilters& filters) {
         const auto& [field, required] = filter;
         return entry[field].json() == std::visit([](const auto& value) { return engine::Json(value); }, required);
     });
-}
-
-bool shareOrigin(const std::optional<Url>& a, const std::optional<Url>& b) {
-    return a && b && !a->host.empty() && a->scheme == b->scheme && a->host == b->host && a->port == b->port;
 }
 
 /// The path and the query, less the first `skipped` characters of the path and any slashes after them.
@@ -39,11 +36,6 @@ std::string fieldsQuery(const FBFields& fields) {
     std::string names;
     for (const std::string& field : fields) names += (names.empty() ? "" : ",") + engine::urlEscape(field);
     return "fields=" + names;
-}
-
-std::string idOf(JsonView record) {
-    const JsonView id = record["id"];
-    return id.number() ? encodeJson(id.json()) : id.text("");
 }
 
 bool holdsGraphError(JsonView answer) {
@@ -67,28 +59,18 @@ void collectPage(JsonView data, const FBFilters& filters, engine::Json& collecte
 std::optional<std::string> pathBelow(std::string_view graphUrl, std::string_view link) {
     const std::optional<Url> base = Url::parse(graphUrl);
     const std::optional<Url> next = Url::parse(link);
-    if (!shareOrigin(base, next)) return std::nullopt;
+    if (!base || !next || !shareOrigin(*base, *next)) return std::nullopt;
 
-    const std::string folder = base->path.ends_with('/') ? base->path : base->path + '/';
+    const std::string folder = asFolder(base->path);
     if (!next->path.starts_with(folder)) return std::nullopt;
     return remainderOf(*next, folder.size());
 }
 
 std::optional<std::string> unversionedPath(std::string_view graphUrl, std::string_view link) {
+    const std::optional<Url> base = Url::parse(graphUrl);
     const std::optional<Url> next = Url::parse(link);
-    if (!shareOrigin(Url::parse(graphUrl), next)) return std::nullopt;
+    if (!base || !next || !shareOrigin(*base, *next)) return std::nullopt;
     return remainderOf(*next, startsWithVersion(next->path) ? next->path.find('/', 1) : 0);
-}
-
-std::string withoutSecret(std::string text, std::string_view secret) {
-    if (secret.empty()) return text;
-    constexpr std::string_view kMask = "<hidden>";
-    for (const std::string& form : {std::string(secret), engine::urlEscape(secret)}) {
-        for (auto at = text.find(form); at != std::string::npos; at = text.find(form, at + kMask.size())) {
-            text.replace(at, form.size(), kMask);
-        }
-    }
-    return text;
 }
 
 }  // namespace wfkit

@@ -23,9 +23,6 @@ using FBFilters = std::map<std::string, std::variant<bool, double, std::string>>
 /// "fields=id,name", escaped.
 std::string fieldsQuery(const FBFields& fields);
 
-/// The `id` of a record as a text, also where it is written as a number; empty without one.
-std::string idOf(JsonView record);
-
 /// The network can answer with an error record where the kit has seen no fault.
 bool holdsGraphError(JsonView answer);
 
@@ -36,8 +33,5 @@ void collectPage(JsonView data, const FBFilters& filters, engine::Json& collecte
 std::optional<std::string> pathBelow(std::string_view graphUrl, std::string_view link);
 /// The same from the root of the Graph host, without the version: the kit adds its own.
 std::optional<std::string> unversionedPath(std::string_view graphUrl, std::string_view link);
-
-/// A text that may echo a request, made fit for a log or for analytics.
-std::string withoutSecret(std::string text, std::string_view secret);
 
 }  // namespace wfkit

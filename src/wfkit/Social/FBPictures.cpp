@@ -11,6 +11,7 @@
 #include "engine/io/Encoding.h"
 #include "engine/io/Http.h"
 #include "wfkit/Core/WFUtil.h"
+#include "wfkit/Social/Answers.h"
 #include "wfkit/Social/FBRequestQueue.h"
 
 namespace wfkit {

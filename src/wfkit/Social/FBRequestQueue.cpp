@@ -13,6 +13,7 @@
 #include "wfkit/Analytics/WFAnalytics.h"
 #include "wfkit/Context.h"
 #include "wfkit/Core/Config.h"
+#include "wfkit/Social/Answers.h"
 #include "wfkit/Social/WFFBConfig.h"
 #include "wfkit/Storage/WFSettings.h"
 #include "wfkit/WFPluginWrappers/UnavailableSocialKit.h"
@@ -25,19 +26,6 @@ using engine::LoginPhase;
 using engine::SocialEvent;
 using Type = FBRequest::Type;
 using Processor = FBRequest::Processor;
-
-SocialEvent::Type eventTypeForRequestType(Type type) {
-    if (type == Type::kRequest) return SocialEvent::Type::kRequest;
-    return type == Type::kShowDialog ? SocialEvent::Type::kDialog : SocialEvent::Type::kLoginState;
-}
-
-std::string describe(const FBRequest& request) {
-    if (request.type == Type::kLogin) return "login";
-    if (request.type == Type::kLogout) return "logout";
-    // A query may hold the token.
-    return request.type == Type::kShowDialog ? request.action
-                                             : request.graph.path.substr(0, request.graph.path.find('?'));
-}
 
 }  // namespace
 
@@ -122,14 +110,8 @@ void FBRequestQueue::send(const PendingPtr& request, Pending& timed) {
     }
     addTimeOutToRequest(timed);
 
-    const auto listener =
-        engine::guarded(awaitedAnswer_.emplace(), [this](const SocialEvent& event) { fbListener(event); });
-    switch (request->type) {
-        case Type::kLogin: return kit_->login(config_.appId, request->permissions, listener);
-        case Type::kLogout: return kit_->logout(listener);
-        case Type::kRequest: return kit_->request(request->graph, listener);
-        case Type::kShowDialog: return kit_->showDialog(request->action, request->params, listener);
-    }
+    const auto listener = [this](const SocialEvent& event) { fbListener(event); };
+    request->sendTo(*kit_, config_.appId, engine::guarded(awaitedAnswer_.emplace(), listener));
 }
 
 void FBRequestQueue::addTimeOutToRequest(Pending& request) {
@@ -147,7 +129,7 @@ void FBRequestQueue::leaveKit() {
 }
 
 void FBRequestQueue::fbListener(const SocialEvent& event) {
-    if (event.type != eventTypeForRequestType(currentRequest_->type)) return;
+    if (!currentRequest_->isAnsweredBy(event)) return;
     leaveKit();
     if (event.type != SocialEvent::Type::kLoginState) return onAnswer(event);
 
@@ -156,8 +138,7 @@ void FBRequestQueue::fbListener(const SocialEvent& event) {
     } else {
         onLoginLost(event.phase);
     }
-    const LoginPhase wanted = currentRequest_->type == Type::kLogin ? LoginPhase::kLogin : LoginPhase::kLogout;
-    finishCurrentRequest({.isError = event.phase != wanted, .phase = event.phase});
+    finishCurrentRequest(currentRequest_->outcomeOf(event.phase));
 }
 
 void FBRequestQueue::onLoggedIn(const SocialEvent& event) {
@@ -201,10 +182,9 @@ void FBRequestQueue::onAnswer(const SocialEvent& event) {
 
 void FBRequestQueue::processResponse(const std::string& text) {
     Json answer = decodeJson(text);
-    const bool isPage = currentRequest_->processor == Processor::kResponseData;
-    if (isPage ? !answer.is_object() : answer.is_null()) return failWithAnswer(text, FBEvent::Cause::kUnreadable);
+    if (!currentRequest_->canRead(answer)) return failWithAnswer(text, FBEvent::Cause::kUnreadable);
     if (holdsGraphError(answer)) return failWithAnswer(text);
-    return isPage ? processPage(std::move(answer)) : succeed(answer);
+    return currentRequest_->processor == Processor::kResponseData ? processPage(std::move(answer)) : succeed(answer);
 }
 
 void FBRequestQueue::processPage(Json page) {
@@ -239,7 +219,8 @@ void FBRequestQueue::succeed(JsonView response) {
 void FBRequestQueue::failWithAnswer(const std::string& text, FBEvent::Cause cause) {
     const std::string& name = currentRequest_->analytics;
     const std::string label = rules_.reportsInDetail ? fmt::format(" ({})", name.empty() ? "Unk" : name) : "";
-    context_.analytics.sendErrorHit(fmt::format("FB-Error{}: {}", label, withoutSecret(text, userAuth_.accessToken)));
+    context_.analytics.sendErrorHit(
+        fmt::format("FB-Error{}: {}", label, withoutSecrets(text, {userAuth_.accessToken})));
     finishCurrentRequest({.isError = true, .cause = cause, .response = Json(text)});
 }
 
@@ -275,7 +256,7 @@ void FBRequestQueue::callBack(const Pending& request, const FBEvent& event) {
     } catch (const std::exception& error) {
         if (!context_.configWF.debug && !rules_.printsCallbackErrorsInRelease) return;
         context_.runtime.log().print(fmt::format("Failed on request callback: {}", error.what()));
-        context_.runtime.log().print("Requested started at: " + describe(request));
+        context_.runtime.log().print("Requested started at: " + request.name());
     }
 }
 

@@ -10,44 +10,12 @@
 
 #include "engine/core/Subscription.h"
 #include "engine/motion/Timers.h"
-#include "wfkit/Social/FBEvent.h"
-#include "wfkit/Social/FBGraph.h"
+#include "wfkit/Social/FBRequest.h"
 
 namespace wfkit {
 
 struct Context;
 struct WFFBConfig;
-
-struct FBRequest {
-    enum class Type { kLogin, kLogout, kRequest, kShowDialog };
-    /// What becomes of the answer's text.
-    enum class Processor {
-        kNone,
-        /// It is decoded.
-        kResponse,
-        /// It is decoded, and its `data` holds the entries of every page that pass the filters.
-        kResponseData,
-        /// Without the id of a post it is an error.
-        kPostToWallResponse,
-    };
-
-    Type type = Type::kRequest;
-    /// Those that a login asks for, or that anything else needs.
-    FBPermissions permissions;
-    engine::GraphRequest graph;
-    /// A dialog's name and parameters.
-    std::string action;
-    engine::SocialParams params;
-    Processor processor = Processor::kNone;
-    FBFilters filters;
-    FBCallback callback;
-    /// When it has to wait, it is served next.
-    bool queuePush = false;
-    /// Shows the activity indicator while it is with the kit.
-    bool blockInterface = false;
-    /// Its name in analytics hits.
-    std::string analytics;
-};
 
 struct FBQueueRules {
     /// What the login that precedes everything asks for.

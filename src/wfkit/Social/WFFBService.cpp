@@ -8,6 +8,7 @@
 #include "wfkit/Analytics/WFAnalytics.h"
 #include "wfkit/Context.h"
 #include "wfkit/Core/WFUtil.h"
+#include "wfkit/Social/Answers.h"
 #include "wfkit/Social/WFFB.h"
 
 namespace wfkit {

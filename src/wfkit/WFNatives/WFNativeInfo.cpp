@@ -40,12 +40,16 @@ std::string WFNativeInfo::getUserAgent() const {
     return context_.platform.android ? kAndroidAgent : kIPhoneAgent;
 }
 
+double WFNativeInfo::densityScale() const {
+    return approximateDpi(context_.runtime.device().info()) / kBaselineDpi;
+}
+
 engine::Vec2 WFNativeInfo::calculateContentToNativeScale() const {
     const Platform& platform = context_.platform;
     const double unitsPerPixel = 1 / context_.runtime.screen().scale;
     double scale = platform.tablet || !platform.ios ? unitsPerPixel : 1;
     if (platform.iPad && unitsPerPixel < kDenseIPadScale) scale *= 2;
-    if (platform.android) scale *= approximateDpi(context_.runtime.device().info()) / kBaselineDpi;
+    if (platform.android) scale *= densityScale();
     return {scale, scale};
 }
 

@@ -18,6 +18,8 @@ public:
     explicit WFNativeInfo(const CoreContext& context);
 
     std::string getUserAgent() const;
+    /// Pixels per point, as Android counts them.
+    double densityScale() const;
     /// Content units per native point.
     engine::Vec2 calculateContentToNativeScale() const;
     /// Multiplies by the scale: given a native view's size, it tells how much of the content that covers.
