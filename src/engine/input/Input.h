@@ -81,6 +81,7 @@ public:
     /// Frees one touch, or without an id all of them, whoever holds it.
     void clearFocus(std::optional<TouchId> id = std::nullopt);
     DisplayObject* focus(TouchId id) const;
+    bool isDown(TouchId id) const { return touches_.contains(id); }
 
     /// Null takes it away; a removed object loses it.
     void setKeyboardFocus(DisplayObject* object);
