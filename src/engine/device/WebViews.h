@@ -20,6 +20,8 @@ struct WebPage {
     /// In content coordinates.
     Bounds frame;
     bool hasBackground = true;
+    /// The page was downloaded: although it is a local file, the view must let it read no other.
+    bool isUntrusted = false;
 };
 
 /// An address that a view is about to load or, with an error code, could not.
