@@ -99,6 +99,12 @@ TEST_F(StartUp, ABadSettingsFileIsNamedWithItsFault) {
     EXPECT_THAT(complaint([&] { Settings::load(scratch, {}); }), HasSubstr("Is a directory"));
 }
 
+TEST_F(StartUp, ASettingsFileNamesOtherFilesFromItsOwnFolder) {
+    const std::string path = write("settings.json", R"({"ads": {"a": "file:ads.json", "b": "file:/x", "c": "ads"}})");
+    EXPECT_EQ(Settings::load(path, {}).game["ads"],
+              (engine::Json{{"a", "file:" + (scratch / "ads.json").string()}, {"b", "file:/x"}, {"c", "ads"}}));
+}
+
 TEST_F(StartUp, AMissingResourceIsNamed) {
     write("manifest.txt", "here.png\ngone.png\n");
     write("here.png", "");

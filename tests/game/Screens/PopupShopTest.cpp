@@ -1,6 +1,7 @@
 #include "game/Screens/Popups/PopupShop.h"
 #include "game/Screens/ScreensTest.h"
 #include "game/WFConfig/WFProductsConfig.h"
+#include "support/engine/FakeAdNetwork.h"
 #include "wfkit/Economy/WFCredits.h"
 #include "wfkit/Store/WFProducts.h"
 #include "wfkit/Store/WFShop.h"
@@ -14,11 +15,20 @@ using testing::Not;
 
 class Shop : public ScreensTest {
 protected:
+    Shop() {
+        settingsJson = R"({"ads": {"server": "https://ads.test"}})";
+        device.httpScript = [](const auto&) {
+            const char* document =
+                R"({"networks": [{"name": "applovin", "enabled": true, "type": ["incentivizedInterstitial"]}]})";
+            return engine::HttpResponse{.status = 200, .body = document};
+        };
+        videos.answerAtOnce = true;
+    }
+
     void open(Currency currency) {
         settle();
-        const RewardedVideos videos{[this] { return isVideoReady; }, [this](auto onEnd) { endVideo = onEnd; }};
         stack().pushContentAndStart<PopupShop>(context(),
-                                               PopupRequest{.shopType = currency, .background = background()}, videos);
+                                               PopupRequest{.shopType = currency, .background = background()});
         settle();
     }
     void close() {
@@ -33,8 +43,14 @@ protected:
         return context().products.getProduct(kProductIncentivizedOfferCoinPack)->purchasedCreditsOfType(kCreditCoins);
     }
 
-    bool isVideoReady = true;
-    std::function<void(bool)> endVideo;
+    /// The offer is back once the next video is ready.
+    void endVideo(bool watched) {
+        videos.videoClosed(watched);
+        settle();
+    }
+
+    support::FakeAdNetwork& videos =
+        device.plugins().install(std::make_shared<support::FakeAdNetwork>(), "WFNAppLovin");
 };
 
 TEST_F(Shop, EachCurrencyHasItsPacksAndItsTint) {
@@ -91,17 +107,18 @@ TEST_F(Shop, ThreeWatchedVideosADayArePaid) {
     EXPECT_THAT(shownTexts(), Contains("3/3 today"));
 }
 
-TEST_F(Shop, TheOfferWaitsForAVideoAndPaysEvenAfterClosing) {
-    isVideoReady = false;
+TEST_F(Shop, TheOfferWaitsForAVideoAndPaysOnceEvenAfterClosing) {
+    videos.answerAtOnce.reset();
     open(Currency::kCoins);
     tap(offer());
-    EXPECT_FALSE(endVideo);
+    EXPECT_EQ(videos.count("showVideo"), 0);
 
-    isVideoReady = true;
+    videos.videoLoaded(true);
     advance(1s);
     tap(offer());
     close();
     const double before = coins();
+    endVideo(true);
     endVideo(true);
     EXPECT_EQ(coins(), before + reward());
 }

@@ -33,8 +33,7 @@ constexpr ShopParams kDiamondShop{BackgroundColor::kLightBlue, "title_diamonds",
 
 }  // namespace
 
-PopupShop::PopupShop(wfkit::WFContentStack& contentStack, const GameContext& context, const PopupRequest& request,
-                     RewardedVideos videos)
+PopupShop::PopupShop(wfkit::WFContentStack& contentStack, const GameContext& context, const PopupRequest& request)
     : Popup(contentStack, context) {
     const bool sellsCoins = request.shopType == Currency::kCoins;
     const ShopParams& shop = sellsCoins ? kCoinShop : kDiamondShop;
@@ -48,7 +47,7 @@ PopupShop::PopupShop(wfkit::WFContentStack& contentStack, const GameContext& con
     }
 
     if (sellsCoins) {
-        videoOffer_ = add<VideoOffer>(context, std::move(videos));
+        videoOffer_ = add<VideoOffer>(context);
         gameObject_insert(*videoOffer_);
     }
 }

@@ -14,8 +14,7 @@ namespace game {
 
 class PopupShop final : public Popup {
 public:
-    PopupShop(wfkit::WFContentStack& contentStack, const GameContext& context, const PopupRequest& request = {},
-              RewardedVideos videos = {});
+    PopupShop(wfkit::WFContentStack& contentStack, const GameContext& context, const PopupRequest& request = {});
 
 private:
     void onFinish() override;

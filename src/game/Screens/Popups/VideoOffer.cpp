@@ -10,6 +10,7 @@
 #include "wfkit/Presentation/WFStyle.h"
 #include "wfkit/Store/WFProducts.h"
 #include "wfkit/Store/WFShop.h"
+#include "wfkit/WFAds/WFAds.h"
 
 namespace game {
 namespace {
@@ -27,11 +28,10 @@ wfkit::TrialsParams dailyAllowance() {
 
 }  // namespace
 
-VideoOffer::VideoOffer(const wfkit::Context& context, RewardedVideos videos)
+VideoOffer::VideoOffer(const wfkit::Context& context)
     : Group(context.runtime),
       WFGameObject(context),
       context_(context),
-      videos_(std::move(videos)),
       allowance_(context.runtime, context.settings, context.credits, dailyAllowance()) {
     using namespace GeneralStylesheet;
     button_ = insert(context.style.newStateButton<bool>(
@@ -70,7 +70,7 @@ double VideoOffer::hiddenX() const {
 void VideoOffer::updateVideoOffer() {
     allowance_.check();
     const int videosLeft = static_cast<int>(allowance_.getCurrentTrials());
-    const bool enabled = videosLeft > 0 && videos_.isReady && videos_.isReady();
+    const bool enabled = videosLeft > 0 && context_.ads.hasIncentivizedOfferAvailable();
     button_->setState(enabled);
     counter_->setText(fmt::format("{}/{} today", videosLeft, kVideosPerDay));
     counter_->isVisible = enabled;
@@ -79,11 +79,12 @@ void VideoOffer::updateVideoOffer() {
 void VideoOffer::showIncentivizedOffer() {
     context_.audio.playSound(kSFXGenericButton);
     // A video that was watched is paid for even if the shop has closed meanwhile.
-    videos_.show([&context = context_, offer = engine::Handle<VideoOffer>(*this)](bool completed) {
+    const auto onEnd = [&context = context_, offer = engine::Handle<VideoOffer>(*this)](bool completed) {
         if (!completed) return;
         context.shop.buy(context.products.getProduct(kProductIncentivizedOfferCoinPack));
         if (offer) offer->updateVideoOffer();
-    });
+    };
+    context_.ads.showIncentivizedOffer(onEnd, wfkit::kWFAdsIncentivizedInterstitialType);
 }
 
 }  // namespace game

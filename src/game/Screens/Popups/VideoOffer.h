@@ -2,8 +2,6 @@
 /// screen when it starts, and then keeps its button and its count up to date.
 #pragma once
 
-#include <functional>
-
 #include "engine/display/Group.h"
 #include "wfkit/Context.h"
 #include "wfkit/Core/WFGameObject.h"
@@ -13,17 +11,10 @@
 
 namespace game {
 
-/// Where the videos come from. Left empty, none is ever ready.
-struct RewardedVideos {
-    std::function<bool()> isReady;
-    /// The answer tells whether the video was watched to its end.
-    std::function<void(std::function<void(bool completed)> onEnd)> show;
-};
-
 class VideoOffer final : public engine::Group, public wfkit::WFGameObject {
 public:
     /// For a parent whose origin is the centre of the screen.
-    VideoOffer(const wfkit::Context& context, RewardedVideos videos);
+    explicit VideoOffer(const wfkit::Context& context);
 
     bool isEnabled() const { return button_->currentState(); }
     void slideOut();
@@ -36,7 +27,6 @@ private:
     void showIncentivizedOffer();
 
     const wfkit::Context& context_;
-    const RewardedVideos videos_;
     wfkit::WFTrialsManager allowance_;
     engine::Handle<wfkit::StateButton<bool>> button_;
     engine::Handle<wfkit::ShadowText> counter_;

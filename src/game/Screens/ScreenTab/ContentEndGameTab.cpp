@@ -13,6 +13,7 @@
 #include "wfkit/Analytics/WFAnalytics.h"
 #include "wfkit/Economy/WFCredits.h"
 #include "wfkit/Presentation/WFAudio.h"
+#include "wfkit/WFAds/WFAds.h"
 
 namespace game {
 
@@ -43,12 +44,14 @@ void ContentEndGameTab::onStart() {
     keepUntilStop(runtime().events().on(engine::kSystem, [this](const engine::SystemEvent& event) {
         if (event.isLeaving()) payWhatIsOwed();
     }));
+    context_.ads.showInterstitialIfNoCredits("GameOverScreen");
 }
 
 void ContentEndGameTab::onStop() {
     payWhatIsOwed();
     // The bar has stopped by now, perhaps before there was a gain for it to announce.
     context_.notifications.notify(updateLevelNotification, context_.experienceManager.getCurrentLevel());
+    context_.ads.ignorePendingInterstitial();
 }
 
 void ContentEndGameTab::payProfitAgain() {

@@ -9,12 +9,12 @@
 #include "game/WFConfig/WFAudioConfig.h"
 #include "game/WFConfig/WFProductsConfig.h"
 #include "wfkit/Core/WFScreenDimensions.h"
-#include "wfkit/Economy/WFCredits.h"
 #include "wfkit/Presentation/WFAudio.h"
 #include "wfkit/Presentation/WFStyle.h"
 #include "wfkit/Presentation/WFTabView.h"
 #include "wfkit/Store/WFProducts.h"
 #include "wfkit/Store/WFShop.h"
+#include "wfkit/WFAds/WFAds.h"
 
 namespace game {
 
@@ -73,7 +73,7 @@ void ScreenTab::onEnter(const engine::SceneParams*) {
     popupRequests_ = context_.notifications.registerListener(
         showPopupNotification, [this](const PopupRequest& request) { showPopup(request); });
     purchases_ = context_.notifications.registerListener(wfkit::kNotificationDidBuy, [this] {
-        if (hasNoAds()) noAdsButton_->isVisible = false;
+        if (context_.ads.hasNoAdsCredits()) noAdsButton_->isVisible = false;
     });
 
     context_.audio.stopSound(kBGMGame);
@@ -85,6 +85,7 @@ void ScreenTab::onExit() {
     context_.notifications.notify(kStopObjects);
     popupRequests_.reset();
     purchases_.reset();
+    context_.ads.ignorePendingInterstitial();
 }
 
 Vec2 ScreenTab::panelCenter() const {
@@ -189,7 +190,7 @@ void ScreenTab::onTabShown(wfkit::WFTabView& tabView, TabContent& tab) {
     background_.changeBackgroundColor(params.backgroundColor);
     for (const auto& [name, mainButton] : mainButtons_) mainButton->isVisible = name == params.displayButton;
     tabView.buttonView().isVisible = levelBadge_->isVisible = showsTabButtons;
-    noAdsButton_->isVisible = !showsTabButtons && !hasNoAds();
+    noAdsButton_->isVisible = !showsTabButtons && !context_.ads.hasNoAdsCredits();
 
     if (params.boostTutorialTabTrigger) showBoostTutorial(tab);
     // Last, since it may put another tab in this one's place.
@@ -214,10 +215,6 @@ void ScreenTab::showPopup(PopupRequest request) {
     if (request.popupPath.empty()) return;
     request.background = background_;
     contentStack().pushContentAndStart(wfkit::contentAt(request.popupPath, request));
-}
-
-bool ScreenTab::hasNoAds() const {
-    return context_.credits.getCredits(kCreditNoAds) > 0;
 }
 
 void ScreenTab::buyNoAds() {

@@ -41,7 +41,6 @@ private:
     void showBoostTutorial(const TabContent& tab);
     void showPopup(PopupRequest request);
 
-    bool hasNoAds() const;
     void buyNoAds();
     void startDay();
     void goHome();
