@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "wfkit/Achievements/WFGameNetworkConfig.h"
 #include "wfkit/Analytics/WFAnalyticsConfig.h"
 #include "wfkit/Core/Config.h"
 #include "wfkit/Economy/WFCreditsConfig.h"
@@ -17,6 +18,7 @@
 #include "wfkit/Store/StoreLinksConfig.h"
 #include "wfkit/Store/WFProduct.h"
 #include "wfkit/WFAds/WFAdsConfig.h"
+#include "wfkit/WFContents/WFContentBlockedVersionConfig.h"
 #include "wfkit/WFInteraction/WFRatingConfig.h"
 #include "wfkit/WFNatives/WFAppTracker.h"
 
@@ -48,6 +50,8 @@ struct LibraryConfig {
     /// Likewise, as prices are.
     std::function<WFProductsConfig(const Context&)> products;
     WFAppTrackerConfig appTracker;
+    WFContentBlockedVersionConfig blockedVersion;
+    WFGameNetworkConfig gameNetwork;
 };
 
 }  // namespace wfkit

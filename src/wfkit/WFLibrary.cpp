@@ -1,11 +1,13 @@
 #include "wfkit/WFLibrary.h"
 
 #include "engine/Runtime.h"
+#include "wfkit/Achievements/WFGameNetwork.h"
 #include "wfkit/Analytics/WFAnalytics.h"
 #include "wfkit/Core/Boot.h"
 #include "wfkit/Core/WFCore.h"
 #include "wfkit/Core/WFDebug.h"
 #include "wfkit/Core/WFDevices.h"
+#include "wfkit/Core/WFRequire.h"
 #include "wfkit/Economy/WFCredits.h"
 #include "wfkit/Economy/WFTagsManager.h"
 #include "wfkit/LibraryConfig.h"
@@ -26,6 +28,8 @@
 #include "wfkit/Store/WFShopTransaction.h"
 #include "wfkit/Store/WFStoreRedirector.h"
 #include "wfkit/WFAds/WFAds.h"
+#include "wfkit/WFContents/ServiceModules.h"
+#include "wfkit/WFContents/WFVersionChecker.h"
 #include "wfkit/WFInteraction/WFInteractionManager.h"
 #include "wfkit/WFInteraction/WFRating.h"
 #include "wfkit/WFNatives/WFNativeInfo.h"
@@ -41,11 +45,20 @@ bool initVersion(const Context& context, const WFVersionConfig& config) {
                         [&](const auto&... texts) { context.analytics.sendEventHit(texts...); });
 }
 
+void defineGameNetwork(const Context& context, const WFGameNetworkConfig& config) {
+    context.modules.define<WFGameNetwork>(context.configWF.libPath + std::string(kGameNetworkPath),
+                                          [&] { return std::make_shared<WFGameNetwork>(context, config); });
+}
+
+void blockOutdatedBuild(const Context& context) {
+    if (!WFVersionChecker::validateAppVersion(context)) WFVersionChecker::showBlockedVersionPopup(context);
+}
+
 }  // namespace
 
 /// The members are built from top to bottom, and that is the boot order: loading screen, style, analytics, settings,
 /// saved-data version, rating, more games, advertising, audio, install report, shop, products, credits, debug aids,
-/// back key, version gate, social-network client. A service that an earlier one needs stands just before that one.
+/// back key, social-network client. A service that an earlier one needs stands just before that one.
 struct WFLibrary::Services {
     Services(engine::Runtime& host, const LibraryConfig& given) : runtime(host), config(given) {}
     ~Services() { core.releaseDependents(); }
@@ -101,6 +114,9 @@ struct WFLibrary::Services {
 WFLibrary::WFLibrary(engine::Runtime& runtime, const LibraryConfig& config)
     : services_(std::make_unique<Services>(runtime, config)) {
     defineLegacySocialModules(context(), services_->config);
+    defineServiceModules(context(), config.blockedVersion);
+    defineGameNetwork(context(), services_->config.gameNetwork);
+    bootStep("WFVersionChecker", [this] { blockOutdatedBuild(context()); });
 }
 
 WFLibrary::~WFLibrary() = default;

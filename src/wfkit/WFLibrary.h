@@ -11,7 +11,8 @@ struct LibraryConfig;
 
 class WFLibrary {
 public:
-    /// Keeps a copy of `config`. Throws, naming the service, when one cannot be built.
+    /// Keeps a copy of `config`. Throws, naming the service, when one cannot be built. An outdated build goes on
+    /// booting, under the box that asks for an update.
     WFLibrary(engine::Runtime& runtime, const LibraryConfig& config);
     ~WFLibrary();
 
