@@ -380,6 +380,19 @@ TEST_F(Pause, SuspendStoresTheDayOnceAndItCanStillBePlayedToItsEnd) {
     EXPECT_GT(context().gameManager.getStatistics()[0].income, income);
 }
 
+TEST_F(Pause, UnderTheOpeningFadeLeavesAShopThatCanBeSeenAndWorked) {
+    for (const int steps : {0, 10}) {
+        openShop();
+        step(steps);
+        suspend();
+        resume();
+        player.resumeDay();
+        EXPECT_TRUE(player.scene().content().isVisible);
+        EXPECT_TRUE(player.scene().contentStack().isEmpty());
+        EXPECT_TRUE(player.playUntil([this] { return day().takings().satisfiedCustomer() == 1; }));
+    }
+}
+
 TEST_F(Pause, QuittingCountsTheDayAndLeavesNothingOfItBehind) {
     const auto quitInMidDay = [this] {
         firstCustomer();
@@ -499,6 +512,36 @@ TEST_F(WholeDays, SlowerAndClumsierPlayersEarnLessButAlwaysReachTheEvening) {
     EXPECT_GT(sales[0], sales[1]);
     EXPECT_GT(sales[1], sales[2]);
     EXPECT_LT(results->totalSatisfaction, 100);
+}
+
+TEST_F(WholeDays, WildTouchesAndPausesLoseNoCoinAndLeaveEveryPieceWorking) {
+    raiseEverything();
+    equip(Boost::kSocialMedia);
+    const int before = coins();
+    firstCustomer();
+    engine::Random random(7);
+    const auto anywhere = [&] { return engine::Vec2{random.real(0, 480), random.real(60, 320)}; };
+    while (day().line().isOpen()) {
+        for (int touch = 0; touch < 10; ++touch) drag(anywhere(), anywhere(), random.integer(0, 3));
+        touchDown(anywhere());
+        touchDown(anywhere(), 2);
+        touchMove(anywhere());
+        if (random.real() < 0.3) {
+            suspend();
+            resume();
+            player.resumeDay();
+        }
+        touchUp(anywhere());
+        touchUp(anywhere(), 2);
+        if (day().line().isOpen()) player.act();
+    }
+    advance(500ms);
+    for (const DragSource* source : findAll<DragSource>()) {
+        EXPECT_EQ(source->carriedItem(), nullptr);
+        EXPECT_LT((source->itemLatchable().localToContent() - source->restPoint()).length(), 1);
+    }
+    playWholeDay();
+    EXPECT_EQ(coins(), before + results->totalProfit);
 }
 
 }  // namespace
