@@ -21,8 +21,7 @@ namespace {
 
 constexpr engine::Size kBannerSize{320, 50};
 constexpr double kCloseButtonSize = 44;
-constexpr int kMinDelayMs = 1500;
-constexpr int kMaxDelayMs = 2500;
+constexpr std::chrono::duration<int, std::milli> kMinDelay{1500}, kMaxDelay{2500};
 constexpr engine::Millis kDownloadDelay = 2s;
 constexpr int kVideoSeconds = 5;
 
@@ -186,7 +185,7 @@ void WFDummyInterstitial::init(JsonView, const AdCallbacks& callbacks) {
 
 void WFDummyInterstitial::prepareInterstitial(const std::string& screen, PrepareCallback callback) {
     if (const Ad ad = getPreparedInterstitial(screen)) return callback(ad);
-    const engine::Millis delay(context_.runtime.random().integer(kMinDelayMs, kMaxDelayMs));
+    const engine::Millis delay(context_.runtime.random().integer(kMinDelay.count(), kMaxDelay.count()));
     context_.runtime.timers().start(*this, delay, [this, screen, callback = std::move(callback)] {
         const Ad ad = std::make_shared<AdObject>(AdObject{.screen = screen});
         prepared_[screen] = ad;

@@ -17,7 +17,8 @@ class Shop : public ScreensTest {
 protected:
     Shop() {
         settingsJson = R"({"ads": {"server": "https://ads.test"}})";
-        device.httpScript = [](const auto&) {
+        device.httpScript = [](const engine::HttpRequest& request) {
+            EXPECT_EQ(request.url, "https://ads.test/ads/bunwick-ads-and.json");
             const char* document =
                 R"({"networks": [{"name": "applovin", "enabled": true, "type": ["incentivizedInterstitial"]}]})";
             return engine::HttpResponse{.status = 200, .body = document};
