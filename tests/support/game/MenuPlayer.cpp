@@ -14,6 +14,7 @@
 #include "wfkit/Presentation/WFTabView.h"
 #include "wfkit/Presentation/WFText.h"
 #include "wfkit/Presentation/WFTouchLocker.h"
+#include "wfkit/WFContents/WFContentFeedback.h"
 
 namespace support {
 
@@ -50,7 +51,8 @@ void MenuPlayer::waitForScreen() {
     const auto isStill = [this] {
         const auto* scene = dynamic_cast<const game::FadingScene*>(rig_.runtime().scenes().current());
         return scene && scene->content().isVisible && rig_.findAll<game::ContentFade>().empty() &&
-               !wfkit::WFTouchLocker::touchLock(scene->contentStack());
+               std::ranges::none_of(rig_.findAll<wfkit::WFContentStack>(),
+                                    [](const auto* stack) { return wfkit::WFTouchLocker::touchLock(*stack); });
     };
     engine::require(rig_.advanceUntil(isStill, 10s), "the screen does not come to rest");
 }
@@ -80,7 +82,10 @@ void MenuPlayer::goTo(Tab tab) {
     rig_.advanceUntil([this] { return !isAt(game::gameScreenFile); }, 5s);
     waitForScreen();
     if (isAt(game::homeScreenFile)) press("btPlay");
-    if (currentTab() == Tab::kResults && tab != Tab::kResults) press("NEXT");
+    if (currentTab() == Tab::kResults && tab != Tab::kResults) {
+        putOffRating();
+        press("NEXT");
+    }
     readTutorials();
     if (currentTab() == tab) return;
 
@@ -95,6 +100,7 @@ void MenuPlayer::goTo(Tab tab) {
 }
 
 void MenuPlayer::goHome() {
+    putOffRating();
     readTutorials();
     press("btHome");
 }
@@ -168,6 +174,10 @@ const game::StyleSelector& MenuPlayer::tryOn(game::DecorStyle style) {
         engine::require(selector.shownStyle() != first, "the selector does not offer " + style.productName());
     }
     return selector;
+}
+
+void MenuPlayer::putOffRating() {
+    if (!rig_.findAll<wfkit::WFContentFeedback>().empty()) press("Later");
 }
 
 bool MenuPlayer::actOn(game::UpgradableKind kind, Upgrade::State state) {

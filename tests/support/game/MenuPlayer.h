@@ -5,8 +5,9 @@
 ///     menus.buy(game::UpgradableKind::kUpgradableGrillSize);
 ///     menus.startDay();
 ///
-/// Every action finds its own way, from the title or from any tab: it waits for fades, reads and closes tutorials, and
-/// scrolls. One that the player cannot pay for closes the shop that it has opened, and answers false.
+/// Every action finds its own way, from the title or from any tab: it waits for fades, reads and closes tutorials, puts
+/// off rating the game, and scrolls. One that the player cannot pay for closes the shop that it has opened, and answers
+/// false.
 #pragma once
 
 #include <string>
@@ -62,6 +63,7 @@ public:
     const game::StyleSelector& tryOn(game::DecorStyle style);
 
 private:
+    void putOffRating();
     bool actOn(game::UpgradableKind kind, game::CellUpgradableItem::State state);
     void scrollTo(const engine::DisplayObject& cell);
     /// False when the tap has opened the shop.

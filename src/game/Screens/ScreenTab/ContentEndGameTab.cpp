@@ -10,10 +10,12 @@
 #include "game/Screens/ScreenTab/ScreenTabStyles.h"
 #include "game/Utils/ExperienceMeter.h"
 #include "game/WFConfig/WFAudioConfig.h"
+#include "game/WFConfig/WFRatingConfig.h"
 #include "wfkit/Analytics/WFAnalytics.h"
 #include "wfkit/Economy/WFCredits.h"
 #include "wfkit/Presentation/WFAudio.h"
 #include "wfkit/WFAds/WFAds.h"
+#include "wfkit/WFInteraction/WFRating.h"
 
 namespace game {
 
@@ -35,6 +37,7 @@ ContentEndGameTab::ContentEndGameTab(const GameContext& context, const TabParams
     gameObject_insert(add<LevelInfoDisplay>(context, dayExperience_));
     if (doublesProfit()) payProfitAgain();
     reportDay();
+    context.rating.logEvent(kEndDayEvent, results.day);
 }
 
 void ContentEndGameTab::onStart() {
