@@ -1,5 +1,6 @@
 #include "engine/display/DisplayObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Runtime.h"
@@ -89,10 +90,28 @@ bool DisplayObject::isShown() const {
 
 void DisplayObject::removeSelf() {
     if (isRemoved()) return;
+    retire();
+    if (parent_) parent_->take(*this);
+}
+
+void DisplayObject::removeAll(std::span<const Handle<DisplayObject>> objects) {
+    std::vector<Group*> parents;
+    for (const auto& handle : objects) {
+        DisplayObject* object = handle.get();
+        if (!object) continue;
+        object->retire();
+        Group* parent = std::exchange(object->parent_, nullptr);
+        if (parent && std::ranges::find(parents, parent) == parents.end()) parents.push_back(parent);
+    }
+    for (Group* parent : parents) {
+        std::erase_if(parent->children_, [](const auto& child) { return child->parent_ == nullptr; });
+    }
+}
+
+void DisplayObject::retire() {
     if (auto self = weak_from_this().lock()) runtime_.retire(std::move(self));
     announceRemoval();
     end();
-    if (parent_) parent_->take(*this);
 }
 
 std::shared_ptr<DisplayObject> DisplayObject::detach() {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Geometry.h"
@@ -97,6 +98,8 @@ public:
     /// and bodies do nothing more. The memory stays until the end of the step, so a callback may remove the object
     /// that is calling it. Removing twice is harmless.
     void removeSelf();
+    /// `removeSelf` for each one that is still there, in one pass over each parent's children instead of one apiece.
+    static void removeAll(std::span<const Handle<DisplayObject>> objects);
     bool isRemoved() const { return hasExpired(); }
     /// Takes the object out of its parent alive, to be inserted somewhere later (a pool).
     std::shared_ptr<DisplayObject> detach();
@@ -128,6 +131,8 @@ private:
     friend class Physics;
 
     virtual std::optional<Bounds> extentInParent() const;
+    /// All of a removal but leaving the parent.
+    void retire();
     /// The two passes of a removal over a subtree.
     virtual void announceRemoval();
     virtual void end();

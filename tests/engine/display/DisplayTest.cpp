@@ -140,6 +140,22 @@ TEST_F(Display, RemovalEndsASubtreeAtOnceAndFreesItAfterTheStep) {
     EXPECT_EQ(runtime().displayObjectCount(), before);
 }
 
+TEST_F(Display, ManyObjectsOfSeveralParentsAreRemovedTogether) {
+    auto& parent = stage().add<Group>();
+    auto& inner = parent.add<Group>();
+    auto& first = parent.add<Group>();
+    auto& between = parent.add<Group>();
+    auto& last = parent.add<Group>();
+    auto& elsewhere = stage().add<Group>();
+    const std::vector<Handle<DisplayObject>> going{inner.add<Group>(), inner, between, between, elsewhere, nullptr};
+
+    DisplayObject::removeAll(going);
+    EXPECT_THAT(going, testing::Each(testing::IsFalse()));
+    EXPECT_EQ(parent.indexOf(first), 0);
+    EXPECT_EQ(parent.indexOf(last), 1);
+    EXPECT_EQ(stage().indexOf(elsewhere), std::nullopt);
+}
+
 TEST_F(Display, TouchesMissWhatIsMaskedAwayOrOutsideAFigure) {
     addPicture(device, "mask.png", 40, 40, [](int x, int) { return x < 20 ? kWhite : kBlack; });
     auto& masked = stage().add<Rect>(Size{100, 100});
