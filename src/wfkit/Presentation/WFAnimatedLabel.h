@@ -31,10 +31,10 @@ public:
     void pause() { pauseAllTransitions(); }
     void resume() { resumeAllTransitions(); }
     void stop();
-
-private:
+    /// Calls the pending callback, if any, and forgets it.
     void onCompleteAnimation();
 
+private:
     WFTransitionImproved& tweens_;
     std::function<void()> callback_;
 };

@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/display/Texture.h"
 #include "wfkit/Core/WFScreenDimensions.h"
+#include "wfkit/Presentation/FillTravel.h"
 #include "wfkit/Presentation/WFStyle.h"
 
 namespace wfkit {
@@ -16,10 +17,8 @@ constexpr std::string_view kNoImage = "ERROR : WFLoadingBar : new - an image cou
 
 /// A fill's two looks along one axis.
 struct Travel {
-    Travel(double direction, double length, double emptyInset, double fullInset, double minScale, double maxScale)
-        : emptyPosition(-emptyInset + (direction > 0   ? -length
-                                       : direction < 0 ? length
-                                                       : 0)),
+    Travel(double direction, double distance, double emptyInset, double fullInset, double minScale, double maxScale)
+        : emptyPosition(-emptyInset - distance),
           fullPosition(fullInset),
           emptyScale(direction > 0 ? minScale : maxScale),
           fullScale(direction < 0 ? minScale : maxScale) {}
@@ -77,11 +76,11 @@ void WFLoadingBar::addFills(const LoadingBarParams& params) {
 
 WFLoadingBar::Fill WFLoadingBar::describeFill(engine::DisplayObject& image, const LoadingBarFill& entry,
                                               const LoadingBarParams& params) {
-    const engine::Size shown = image.boundsInParent().size();
-    const Travel across(params.orientation.x, shown.width, entry.fillInsetLeft.value_or(params.fillInsetLeft),
+    const Vec2 distance = fillTravel(image.boundsInParent().size(), params.orientation);
+    const Travel across(params.orientation.x, distance.x, entry.fillInsetLeft.value_or(params.fillInsetLeft),
                         entry.fillInsetRight.value_or(params.fillInsetRight),
                         entry.minXScale.value_or(params.minXScale), entry.maxXScale.value_or(params.maxXScale));
-    const Travel down(params.orientation.y, shown.height, entry.fillInsetTop.value_or(params.fillInsetTop),
+    const Travel down(params.orientation.y, distance.y, entry.fillInsetTop.value_or(params.fillInsetTop),
                       entry.fillInsetBottom.value_or(params.fillInsetBottom),
                       entry.minYScale.value_or(params.minYScale), entry.maxYScale.value_or(params.maxYScale));
     return {.image = &image,

@@ -13,6 +13,8 @@ namespace wfkit {
 void WFPopUp::show(std::string_view name, const std::shared_ptr<engine::DisplayObject>& popUp) {
     if (!popUp) return context_.runtime.log().print(fmt::format("Module {} must return a table object", name));
 
+    // The last pop-up's `clean`, or this one's module, may have opened another meanwhile.
+    closePopUp();
     auto& group = context_.runtime.overlayLayer().add<engine::Group>();
     auto& underlay = group.add<engine::Rect>(context_.screen.size());
     underlay.setPosition(context_.screen.center());

@@ -32,13 +32,13 @@ WFTimedButton::WFTimedButton(const Context& context, const TimedButtonParams& pa
 void WFTimedButton::showState() {
     button_.setStateIndex(static_cast<int>(state()));
     fillGroup_.isVisible = state() == State::kStateDisabled;
-    if (fillGroup_.isVisible) makeDelayAnimation();
+    if (fillGroup_.isVisible) makeDelayAnimation([this] { restore(); });
 }
 
-void WFTimedButton::makeDelayAnimation() {
+void WFTimedButton::makeDelayAnimation(std::function<void()> onComplete) {
     fillImage_.setPosition(initial_);
     startTransition(tweens_.to(
-        fillImage_, {.x = final_.x, .y = final_.y, .time = delayTime_, .onComplete = [this] { restore(); }}));
+        fillImage_, {.x = final_.x, .y = final_.y, .time = delayTime_, .onComplete = std::move(onComplete)}));
 }
 
 }  // namespace wfkit

@@ -2,6 +2,7 @@
 /// across a mask. The owner pauses, resumes and stops it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "wfkit/Context.h"
@@ -43,6 +44,8 @@ public:
     void resume() { resumeAllTransitions(); }
     /// The button then stays disabled until it is restored.
     void stop() { cancelAllTransitions(); }
+    /// Slides the fill from its start to its end, without a change of state.
+    void makeDelayAnimation(std::function<void()> onComplete);
 
     WFStateButton& button() const { return button_; }
     const DisplayObject& fillImage() const { return fillImage_; }
@@ -51,7 +54,6 @@ private:
     enum class Input { kInputDelay, kInputRestore };
 
     void showState();
-    void makeDelayAnimation();
 
     WFTransitionImproved& tweens_;
     WFStateButton& button_;

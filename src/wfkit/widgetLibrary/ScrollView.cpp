@@ -50,7 +50,9 @@ void ScrollView::takeFocus(const engine::TouchEvent& event) {
 }
 
 bool ScrollView::handleTouch(const engine::TouchEvent& event) {
-    if (event.phase == engine::TouchPhase::kBegan && !touch_) takeFocus(event);
+    // A touch that was taken elsewhere never tells of its end.
+    const bool isHeld = touch_ && runtime().input().focus(*touch_) == this;
+    if (event.phase == engine::TouchPhase::kBegan && !isHeld) takeFocus(event);
     if (touch_ != event.id) return false;
     follow(event);
     if (event.isOver()) {

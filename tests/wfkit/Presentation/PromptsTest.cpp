@@ -96,6 +96,17 @@ TEST_F(PopUp, IsModalAndLeavesNothingBehind) {
     EXPECT_EQ(device.timesPrinted("Module Box must return a table object"), 1);
 }
 
+TEST_F(PopUp, OneThatIsOpenedWhileAnotherIsBeingBuiltIsClosedToo) {
+    WFPopUp popUps(context());
+    context().modules.defineValue<PopUpModule<bool>>("Box", [&](bool opensAnother) {
+        if (opensAnother) popUps.openPopUp("Box", false);
+        return std::make_shared<engine::Group>(runtime());
+    });
+    popUps.openPopUp("Box", true);
+    popUps.closePopUp();
+    EXPECT_EQ(runtime().overlayLayer().numChildren(), 0U);
+}
+
 using Internet = support::LibraryTest;
 
 TEST_F(Internet, WaitingActionsRunLastFirstOnceTheProbeAnswers) {

@@ -141,6 +141,21 @@ TEST_F(ScrollList, AFlickTurnsOnePageAndATieGoesToTheLaterItem) {
     EXPECT_EQ(focused(list), 2);
 }
 
+TEST_F(ScrollList, ANewFocusOrADragEndsTheGlideToTheLastFocus) {
+    WFScrollList& list = addPages(3);
+    list.focusOnItem(3, 1000ms);
+    list.focusOnItem(2);
+    advance(1s);
+    EXPECT_EQ(list.getFocusedItem()->localToContent().x, 240);
+
+    list.focusOnItem(1, 1000ms);
+    touchDown({240, 160});
+    touchMove({220, 160});
+    const double held = list.itemsGroup().x;
+    advance(1s);
+    EXPECT_EQ(list.itemsGroup().x, held);
+}
+
 TEST_F(ScrollList, AFlingRunsToTheBorderEvenFromATouchOfNoDuration) {
     WFScrollList& list = addRows(rows(8));
     const std::size_t idleListeners = runtime().events().listenerCount();

@@ -194,5 +194,16 @@ TEST_F(ButtonWidget, AScrollViewTakesTheTouchOverAndGlidesToItsEnd) {
     EXPECT_EQ(calls, Calls{});
 }
 
+TEST_F(ButtonWidget, AScrollViewWhoseTouchWasTakenAwayStartsAfreshWithTheNext) {
+    auto& view = stage().insert(style().newScrollView({.style = ScrollViewStyle{}, .scrollHeight = 1000}));
+    touchDown({240, 300});
+    runtime().input().setFocus(stage().add<engine::Group>(), 1);
+    touchUp({240, 300});
+
+    touchDown({240, 100});
+    touchMove({240, 80});
+    EXPECT_EQ(view.getContentPosition().y, -20);
+}
+
 }  // namespace
 }  // namespace wfkit
