@@ -56,7 +56,10 @@ void WFRealWorldClocks::setClock(std::string_view key, engine::Millis deltaTime)
 
 void WFRealWorldClocks::setAbsoluteClock(std::string_view key, const Clock& clock) {
     loadUnlessRunning();
-    asyncData_.writeLocalDataAndSave(key, recordOf(clock));
+    const bool wasRunning = running_;
+    asyncData_.writeLocalData(key, recordOf(clock));
+    // A listener that stopped this object has saved the clocks and emptied memory, which must not be saved over them.
+    if (running_ || !wasRunning) asyncData_.overwriteSavedData();
 }
 
 void WFRealWorldClocks::clearClock(std::string_view key) {

@@ -13,7 +13,9 @@
 namespace wfkit {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Key;
 
@@ -123,6 +125,15 @@ TEST_F(Clocks, ChangingAStoppedObjectKeepsTheSavedClocks) {
     closeFor(0);
     object().setClock("fryer", 1h);
     EXPECT_THAT(started().getAllClocks(), ElementsAre(Key("fryer"), Key("grill")));
+}
+
+TEST_F(Clocks, AListenerThatStopsTheObjectLosesNoClock) {
+    started().setClock("grill", 1h);
+    const auto stopping = context().notifications.registerListener(ClockNotification{"kClocks"}, {"tray"},
+                                                                   [this] { object().gameObject_stop(); });
+    object().setClock("tray", 1h);
+    EXPECT_THAT(support::SavedFiles(device).row("wfrealworldclocks.json").value(),
+                AllOf(HasSubstr("grill"), HasSubstr("tray")));
 }
 
 TEST_F(Clocks, ASavedRecordThatIsNoClockIsPassedOver) {
