@@ -1,6 +1,7 @@
 #include "wfkit/Core/WFLogger.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "wfkit/Core/Config.h"

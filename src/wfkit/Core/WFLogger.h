@@ -7,8 +7,6 @@
 #include <initializer_list>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Json.h"
 
 namespace engine {
