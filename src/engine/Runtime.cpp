@@ -151,7 +151,7 @@ bool Runtime::protect(const std::function<void()>& callback) {
 void Runtime::reportError(const std::string& message) {
     log().print("Runtime error: " + message);
     if (std::exchange(services_->isReportingError, true)) return;
-    broadcast(kUnhandledError, {.errorMessage = message});
+    broadcast(kUnhandledError, {.errorMessage = message, .stackTrace = withCallTrace(message)});
     services_->isReportingError = false;
 }
 

@@ -1,6 +1,10 @@
 #include "engine/core/Diagnostics.h"
 
+#include <cstdlib>
+#include <memory>
+
 #ifdef __GLIBC__
+#include <execinfo.h>
 #include <malloc.h>
 #endif
 
@@ -13,6 +17,18 @@ std::size_t heapBytesInUse() {
 #else
     return 0;
 #endif
+}
+
+std::string withCallTrace(std::string message) {
+#ifdef __GLIBC__
+    constexpr int kDeepest = 16;
+    void* addresses[kDeepest];
+    const int count = backtrace(addresses, kDeepest);
+    const std::unique_ptr<char*[], void (*)(void*)> calls(backtrace_symbols(addresses, count), std::free);
+    // The first is this function.
+    for (int i = 1; calls && i < count; ++i) message.append("\n\t").append(calls[i]);
+#endif
+    return message;
 }
 
 }  // namespace engine

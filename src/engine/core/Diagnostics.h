@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 namespace engine {
 
@@ -16,5 +17,8 @@ struct Diagnostics {
 
 /// What the process has allocated; 0 where the C library cannot tell.
 std::size_t heapBytesInUse();
+
+/// `message`, then the calls that led here, one a line and the innermost first. Their addresses are for addr2line.
+std::string withCallTrace(std::string message);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Runtime.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/Log.h"
 #include "wfkit/Core/Config.h"
 
@@ -84,10 +85,10 @@ void WFLatchable::addDefaultBody() {
 void WFLatchable::gameObject_start(bool active) {
     if (!gameObject_isDead()) return;
     if (context_.configWF.debug) {
-        runtime().log().print(
+        runtime().log().print(engine::withCallTrace(
             "WFLatchable : WARNING : DEPRECATED - passing the 'active' flag in WFLatchable gameObject_start is "
             "deprecated. Always set the active status with setLatchControlsActive(true) or "
-            "setLatchControlsActive(false) instead.");
+            "setLatchControlsActive(false) instead."));
     }
     startsActive_ = active;
     gameObject_start();

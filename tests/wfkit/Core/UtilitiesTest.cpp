@@ -21,11 +21,15 @@ using enum engine::Directory;
 using Utilities = support::CoreTest;
 
 TEST_F(Utilities, SafeCallTurnsAFailureIntoOneEvent) {
+    std::string trace;
+    const auto tracing = runtime().events().on(engine::kUnhandledError,
+                                               [&](const engine::UnhandledError& error) { trace = error.stackTrace; });
     const auto half = [](int number) { return engine::require(number % 2 == 0, "odd"), number / 2; };
     EXPECT_EQ(safeCall(runtime(), half, 4), 2);
     EXPECT_EQ(safeCall(runtime(), half, 3), std::nullopt);
     EXPECT_TRUE(safeCall(runtime(), kfEmpty, 1, 2));
     EXPECT_THAT(takeUnhandledErrors(), ElementsAre("odd"));
+    EXPECT_THAT(trace, testing::StartsWith("odd\n\t"));
 }
 
 TEST_F(Utilities, CopyFileNeverLosesWhatWasThere) {
