@@ -33,7 +33,7 @@
 #include "wfkit/WFInteraction/WFInteractionManager.h"
 #include "wfkit/WFInteraction/WFRating.h"
 #include "wfkit/WFNatives/WFNativeInfo.h"
-#include "wfkit/old/LegacySocialModules.h"
+#include "wfkit/old/LegacyModules.h"
 
 namespace wfkit {
 namespace {
@@ -113,7 +113,7 @@ struct WFLibrary::Services {
 
 WFLibrary::WFLibrary(engine::Runtime& runtime, const LibraryConfig& config)
     : services_(std::make_unique<Services>(runtime, config)) {
-    defineLegacySocialModules(context(), services_->config);
+    defineLegacyModules(context(), services_->config);
     defineServiceModules(context(), config.blockedVersion);
     defineGameNetwork(context(), services_->config.gameNetwork);
     bootStep("WFVersionChecker", [this] { blockOutdatedBuild(context()); });

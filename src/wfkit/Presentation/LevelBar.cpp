@@ -13,7 +13,7 @@ namespace wfkit {
 std::shared_ptr<LevelBar> WFStyle::newLevelBar(WFAudio& audio, const LevelBarParams& params) {
     const auto style = resolve(params.style, params.styleSheet, kLevelBarStyles, "newLevelBar");
     LevelBar::Parts parts;
-    parts.label = newText({.style = style->text, .anchor = {1, 0.5}});
+    parts.label = newText({.style = style->text ? style->text : 1, .anchor = {1, 0.5}});
     parts.background =
         requireImage(style->background, "ERROR : WFStyle : newLevelBar - Cant find level bar background");
     parts.fill = requireImage(style->fill, "ERROR : WFStyle : newLevelBar - Cant find level bar fill");

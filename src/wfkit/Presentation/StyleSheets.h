@@ -16,6 +16,7 @@ class Log;
 namespace wfkit {
 
 class WFRequire;
+struct ButtonStyleV1;
 struct ParallaxStyle;
 
 struct StyleSheet {
@@ -33,6 +34,8 @@ struct StyleSheet {
     std::optional<StyleTable<TableViewStyle>> tableView;
     std::optional<StyleTable<PageMarkerStyle>> pageMarker;
     std::optional<StyleTable<CellStyle>> cell;
+    /// What "WFStyle-v1" reads in place of `buttons`.
+    std::optional<StyleTable<ButtonStyleV1>> buttonsV1;
 };
 
 /// The default stylesheet, a stylesheet, or the path of a module that is one.
@@ -63,6 +66,7 @@ inline constexpr StyleKind<CellStyle> kCellStyles{"cell", &StyleSheet::cell};
 class StyleSheets {
 public:
     StyleSheets(engine::Log& log, WFRequire& modules) : log_(log), modules_(modules) {}
+    virtual ~StyleSheets() = default;
 
     /// Becomes the default stylesheet when one is needed and none has been configured.
     const StyleSheet* configWFStyle = nullptr;
@@ -70,7 +74,7 @@ public:
     /// The stylesheet must outlive its use.
     void configureDefaultStyleSheet(const StyleSheetRef& pathOrTable);
     /// Null when there is none.
-    const StyleSheet* defaultStyleSheet();
+    virtual const StyleSheet* defaultStyleSheet();
 
     /// Throws when a stylesheet that is named lacks the kind; null when the default one does.
     template <class Record>
@@ -99,9 +103,12 @@ public:
         return getStyle(style, getStyleSheet(styleSheet, kind), functionName);
     }
 
+protected:
+    /// Throws for a stylesheet that is named, and lets the default one pass.
+    virtual void rejectMissingKind(const StyleSheetRef& styleSheet, std::string_view kind);
+
 private:
     const StyleSheet* find(const StyleSheetRef& styleSheet, std::string_view functionName);
-    static void rejectMissingKind(const StyleSheetRef& styleSheet, std::string_view kind);
     void reportMissingStyle(const StyleId* id, std::string_view functionName, bool allowAbsent) const;
 
     engine::Log& log_;

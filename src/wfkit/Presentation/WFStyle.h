@@ -56,7 +56,7 @@ public:
     std::shared_ptr<engine::DisplayObject> requireImage(const ImageSource& source, std::string_view failure);
     /// Covers the screen. An image file is also centred on it.
     std::shared_ptr<engine::DisplayObject> newBackgroundImage(const ImageSource& source);
-    std::shared_ptr<TiledImage> newTiledImage(const TiledImageParams& params);
+    virtual std::shared_ptr<TiledImage> newTiledImage(const TiledImageParams& params);
     std::shared_ptr<TiledSprite> newTiledSprite(const TiledSpriteParams& params);
     std::shared_ptr<engine::Rect> newGradient(const GradientParams& params = {});
     /// Null when the style describes nothing, or a colour without a size.
@@ -103,13 +103,15 @@ public:
     std::shared_ptr<const CellStyle> getCellStyle(const StyleRef<CellStyle>& style,
                                                   const StyleSheetRef& styleSheet = {});
 
+protected:
+    ButtonOptions buttonOptions(const ButtonStyle& style);
+
 private:
     struct TextLook;
 
     TextLook resolveText(const TextParams& params, std::string_view functionName);
     std::shared_ptr<ShadowText> buildText(const TextParams& params, std::string_view functionName);
     std::shared_ptr<engine::DisplayObject> newBorderPart(const BorderPart& part);
-    ButtonOptions buttonOptions(const ButtonStyle& style);
     ButtonOptions stateOptions(const ButtonParams& params);
 
     const CoreContext& context_;

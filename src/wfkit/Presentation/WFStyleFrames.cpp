@@ -65,7 +65,7 @@ engine::Size frameSize(const FrameParams<Style>& params, const WFScreenDimension
 /// The label of a header or a holder.
 template <class Style>
 TextParams panelLabel(const Style& style, const std::string& label, engine::TextAlign align, engine::Vec2 anchor) {
-    return {.style = style.text,
+    return {.style = style.text ? style.text : 1,
             .label = label,
             .x = style.xOffset,
             .y = style.yOffset,
@@ -114,10 +114,15 @@ std::shared_ptr<Box> WFStyle::newBox(const BoxParams& params) {
     const Insets& inset = style->inset;
     auto box = std::make_shared<Box>(context_.runtime);
 
-    const auto background =
-        newBackground({.style = style->background ? style->background : BackgroundStyle{.color = style->color},
-                       .width = size.width - inset.left - inset.right,
-                       .height = size.height - inset.top - inset.bottom});
+    const engine::Size inner{size.width - inset.left - inset.right, size.height - inset.top - inset.bottom};
+    std::shared_ptr<engine::DisplayObject> background;
+    if (style->background) {
+        background = newBackground({style->background, inner.width, inner.height});
+    } else if (style->color) {
+        auto rect = std::make_shared<engine::Rect>(context_.runtime, inner);
+        rect->fillColor = *style->color;
+        background = rect;
+    }
     if (background) {
         background->setPosition({(inset.left - inset.right) / 2, (inset.top - inset.bottom) / 2});
         box->background = box->insert(background);

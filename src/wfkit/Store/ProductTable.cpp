@@ -40,7 +40,7 @@ bool fromSql(const SqlValue& value, std::optional<CreditList>& price) {
     return price.has_value();
 }
 
-ProductTable::ProductTable(const Context& context, std::string_view columns)
+ProductTable::ProductTable(const Context& context, const std::vector<Column>& columns)
     : context_(context), rows_(context.database.layer(), "Product", &Product::id) {
     rows_.has_p("purchaseCredits", &Product::purchaseCredits)
         .has_p("chargeCredits", &Product::chargeCredits)
@@ -49,10 +49,22 @@ ProductTable::ProductTable(const Context& context, std::string_view columns)
         .has_p("disableAnalytics", &Product::disableAnalytics)
         .has_p("name", &Product::name);
     rows_.establish_connection(context.database.path());
-    rows_.execute("CREATE TABLE IF NOT EXISTS product (" + std::string(columns) + ")");
+    prepareTable(columns);
     exit_ = context.runtime.events().on(engine::kSystem, [this](const engine::SystemEvent& event) {
         if (event.type == engine::SystemEvent::Type::kApplicationExit) rows_.close_connection();
     });
+}
+
+void ProductTable::prepareTable(const std::vector<Column>& columns) {
+    std::string declarations = "id INTEGER PRIMARY KEY";
+    for (const auto& [name, type] : columns) declarations += ", " + name + " " + type;
+    rows_.execute("CREATE TABLE IF NOT EXISTS product (" + declarations + ")");
+
+    for (const auto& [name, type] : columns) {
+        if (rows_.nrows("SELECT 1 FROM pragma_table_info('product') WHERE name = ?", {name}).empty()) {
+            rows_.execute("ALTER TABLE product ADD COLUMN " + name + " " + type);
+        }
+    }
 }
 
 std::shared_ptr<Product> ProductTable::getProduct(std::string_view name) {

@@ -44,9 +44,15 @@ public:
     void chargeCreditsForProduct(const WFProduct& product);
 
 protected:
-    /// `columns` declares the table, should it be missing. Of those, `id`, `purchaseCredits`, `chargeCredits`,
-    /// `productId`, `consumable`, `disableAnalytics` and `name` are mapped here; a version maps its others in `rows`.
-    ProductTable(const Context& context, std::string_view columns);
+    struct Column {
+        std::string name;
+        std::string type = "CHAR";
+    };
+
+    /// `columns` are those after `id`. A missing table is made of them, and one that another version made gains those
+    /// that it lacks. `purchaseCredits`, `chargeCredits`, `productId`, `consumable`, `disableAnalytics` and `name` are
+    /// mapped here; a version maps its others in `rows`.
+    ProductTable(const Context& context, const std::vector<Column>& columns);
 
     PersistentClass<Product>& rows() { return rows_; }
     std::vector<std::string> storeIdsInMemory() const;
@@ -57,6 +63,8 @@ protected:
     virtual CreditList grantsOf(const WFProduct& product) const = 0;
 
 private:
+    void prepareTable(const std::vector<Column>& columns);
+
     const Context& context_;
     PersistentClass<Product> rows_;
     std::map<std::string, std::shared_ptr<Product>, std::less<>> inMemory_;

@@ -3,9 +3,14 @@
 namespace wfkit {
 
 WFProductsDB::WFProductsDB(const Context& context)
-    : ProductTable(context,
-                   "id INTEGER PRIMARY KEY, purchaseCredits CHAR, extraCredits CHAR, chargeCredits CHAR, "
-                   "productId CHAR, consumable CHAR, disableAnalytics CHAR, name CHAR, purchaseCount INTEGER") {
+    : ProductTable(context, {{"purchaseCredits"},
+                             {"extraCredits"},
+                             {"chargeCredits"},
+                             {"productId"},
+                             {"consumable"},
+                             {"disableAnalytics"},
+                             {"name"},
+                             {"purchaseCount", "INTEGER"}}) {
     rows().has_p("extraCredits", &Product::extraCredits).has_p("purchaseCount", &Product::purchaseCount);
 }
 

@@ -131,12 +131,13 @@ void Button::loseFocus() {
 }
 
 void Button::removeCallbacks() {
-    options_.onPress = options_.onRelease = options_.onDrag = options_.onEvent = {};
+    options_.onPress = options_.onRelease = options_.onReleaseOutside = options_.onDrag = options_.onEvent = {};
 }
 
 void Button::setLook(Look look) {
     look_ = look;
     face_->show(look);
+    if (const auto& tint = options_.tint.of(look)) face_->setFillColor(*tint);
     label_->fillColor = *options_.labelColor.of(look);
     label_->xScale = options_.labelScale.of(look)->x;
     label_->yScale = options_.labelScale.of(look)->y;
@@ -186,7 +187,7 @@ void Button::drag(const ButtonEvent& event) {
 }
 
 void Button::release(const ButtonEvent& event) {
-    if (event.withinBounds && !options_.onEvent) options_.onRelease(event);
+    if (!options_.onEvent) (event.withinBounds ? options_.onRelease : options_.onReleaseOutside)(event);
     loseFocus();
 }
 

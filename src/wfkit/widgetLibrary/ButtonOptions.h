@@ -84,6 +84,8 @@ struct ButtonOptions {
     std::vector<engine::Vec2> vertices{{-20, -25}, {20, 0}, {-20, 25}};
     PerLook<engine::Color> fillColor, strokeColor;
     double strokeWidth = 0;
+    /// Colours whichever picture or shape the button has.
+    PerLook<engine::Color> tint;
 
     bool textOnly = false;
     std::string label;
@@ -103,6 +105,8 @@ struct ButtonOptions {
     /// `onEvent` gets every phase, and is an alternative to the other three: with `onPress` or `onRelease` beside it,
     /// none is called.
     ButtonCallback onPress, onRelease, onDrag, onEvent;
+    /// In place of `onRelease`, for a touch that ends off the button.
+    ButtonCallback onReleaseOutside;
 };
 
 /// Fills in what the options leave open.
