@@ -76,7 +76,6 @@ WFFB::WFFB(const Context& context, const WFFBConfig& config)
     : FBClient(context, config, queueRules(), permissionsTable()) {
     if (!context.settings.read(kWFFBData).isObject()) context.settings.write(kWFFBData, Json::object());
     if (didLogin() && !config.dontReconnectOnStart) login();
-    if (context.platform.simulator) addDummyFunctions(context.runtime, *this);
 }
 
 void WFFB::login(FBLoginParams params) {
@@ -106,7 +105,10 @@ engine::SocialParams WFFB::localizePost(FBPost post) const {
 
 void WFFB::postToWall(const FBPostParams& params) {
     engine::SocialParams post = localizePost(params.requestParams);
-    if (postStub_) return postStub_(post, params.callback);
+    if (context().platform.simulator) {
+        return showDummyPost(context().runtime, *this, post, kPostToWallHit,
+                             [callback = params.callback](bool shared) { callback({.isError = !shared}); });
+    }
 
     FBRequest request = postDialog(FBOperation::kPostToWall, std::move(post), params.callback);
     request.blockInterface = params.blockInterface;

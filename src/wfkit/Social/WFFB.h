@@ -36,9 +36,6 @@ struct FBDialogParams {
 
 class WFFB final : public FBClient {
 public:
-    /// Takes a post, localised, in place of the network.
-    using PostStub = std::function<void(const engine::SocialParams& post, const FBCallback& callback)>;
-
     /// Logs in again when the player was logged in at the end of the last run.
     WFFB(const Context& context, const WFFBConfig& config);
 
@@ -46,7 +43,7 @@ public:
     void login(FBLoginParams params = {});
     void getPermissions(const FBPermissionsParams& params) { queue().getPermissions(params); }
 
-    /// A post that the player cancels is an error.
+    /// A post that the player cancels is an error. The simulator shows it in an alert instead.
     void postToWall(const FBPostParams& params);
     void postPhotoToWall(const FBPostParams& params) { postToWall(params); }
     void postPhotoToUserAlbum(const FBPhotoParams& params);
@@ -69,13 +66,9 @@ public:
     /// On phones only.
     void openWrenfoldFBPage();
 
-    void replacePostToWall(PostStub stub) { postStub_ = std::move(stub); }
-
 private:
     engine::SocialParams localizePost(FBPost post) const;
     void storeScoreSync(bool enabled);
-
-    PostStub postStub_;
 };
 
 }  // namespace wfkit

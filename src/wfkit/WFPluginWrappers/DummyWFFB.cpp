@@ -5,7 +5,6 @@
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Dialogs.h"
-#include "wfkit/Social/WFFB.h"
 
 namespace wfkit {
 namespace {
@@ -17,23 +16,18 @@ std::string fieldOf(const engine::SocialParams& post, const std::string& name, c
     return field == post.end() ? fallback : field->second;
 }
 
-void answer(engine::Log& log, bool shared, const FBCallback& callback) {
-    const std::string hit =
-        shared ? std::string(kPostToWallHit) : fmt::format("FB-Error ({}): <err msg>", kPostToWallHit);
-    log.print(fmt::format("DummyWFFB: would send a '{}' analytics.", hit));
-    callback({.isError = !shared});
-}
-
 }  // namespace
 
-void addDummyFunctions(engine::Runtime& runtime, WFFB& client) {
-    client.replacePostToWall([&runtime, &client](const engine::SocialParams& post, const FBCallback& callback) {
-        runtime.dialogs().showAlert(
-            {fieldOf(post, "caption", "DummyWFFB"), fieldOf(post, "description", ""), {"Share!", "No"}}, client,
-            [&runtime, callback](std::optional<int> button) {
-                answer(runtime.log(), button == kShareButton, callback);
-            });
-    });
+void showDummyPost(engine::Runtime& runtime, engine::Lifetime client, const engine::SocialParams& post,
+                   std::string_view analytics, std::function<void(bool shared)> onAnswer) {
+    runtime.dialogs().showAlert(
+        {fieldOf(post, "caption", "DummyWFFB"), fieldOf(post, "description", ""), {"Share!", "No"}}, std::move(client),
+        [&runtime, name = std::string(analytics), onAnswer = std::move(onAnswer)](std::optional<int> button) {
+            const bool shared = button == kShareButton;
+            const std::string hit = shared ? name : fmt::format("FB-Error ({}): <err msg>", name);
+            runtime.log().print(fmt::format("DummyWFFB: would send a '{}' analytics.", hit));
+            onAnswer(shared);
+        });
 }
 
 }  // namespace wfkit
