@@ -8,8 +8,7 @@
 
 namespace game {
 
-// The names under which the scenes, and the fade that each of them pushes, are registered.
-inline constexpr std::string_view fadeContentFile = "Screens.ContentFade.ContentFade";
+// The names under which the scenes are registered.
 inline constexpr std::string_view homeScreenFile = "Screens.ScreenHome.ScreenHome";
 inline constexpr std::string_view settingsScreenFile = "Screens.ScreenSettings.ScreenSettings";
 inline constexpr std::string_view tabScreenFile = "Screens.ScreenTab.ScreenTab";
@@ -38,6 +37,9 @@ inline constexpr std::string_view kCreditDiamonds = "kCreditDiamonds";
 inline constexpr std::string_view kCreditNoAds = "kCreditNoAds";
 /// The rewarded videos left to watch.
 inline constexpr std::string_view kVideoOfferManagerCredit = "kVideoOfferManagerCredit";
+
+/// On which a `wfkit::WFEntity` starts over.
+inline constexpr wfkit::Notification<> kRestartNotification{"kRestartNotification"};
 
 // Posted by whoever changes a balance outside the shop, so that the counters follow.
 inline constexpr wfkit::Notification<> kUpdateCoinsAmount{"kUpdateCoinsAmount"};

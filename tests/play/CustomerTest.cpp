@@ -117,6 +117,23 @@ TEST_F(Customers, OnlyTheLatestWalkArrivesAndItEndsOnTheFloor) {
     EXPECT_FALSE(customer.isMoving());
 }
 
+TEST_F(Customers, BalloonGivesUpItsFoodOnlyWhenItHasShrunk) {
+    auto& order = stage().add<Order>(context(), OrderItems{{kOrderItemBreads, kBreadType1}, {kOrderFries, kFries}});
+    int calls = 0;
+    const auto count = [&calls] { ++calls; };
+    order.hideBalloon(count, false);
+    EXPECT_FALSE(order.isVisible);
+    order.showBalloon(count, false);
+    EXPECT_TRUE(order.isVisible);
+    order.hideBalloon(count);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(findAll<ProductImage>().size(), 3U);
+
+    advance(Order::kAnimationTime + 50ms);
+    EXPECT_EQ(calls, 3);
+    EXPECT_THAT(findAll<ProductImage>(), testing::IsEmpty());
+}
+
 TEST_F(Customers, TrayIsRightWithEverythingOrderedAndNothingElseInTheBurger) {
     const OrderItems ordered{{kOrderItemBreads, kBreadType1},
                              {kOrderItemMeats, kMeatType1},

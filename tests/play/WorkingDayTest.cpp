@@ -116,6 +116,16 @@ TEST_F(Serving, RestockOnDebtIsChargedWhenItEndsAndAlertsUntilThen) {
     EXPECT_TRUE(hud().tab(Category::kMeats).alert.isVisible);
 }
 
+TEST_F(Serving, AbsurdRemoteNumbersNeitherForbidRestockingNorMakeCustomersCharge) {
+    settingsJson = R"({"tags": {"googleId": "container"}})";
+    auto& numbers = device.plugins().install(std::make_shared<support::FakeTagContainer>()).numbers;
+    numbers["kMaxDebt"] = 1e30;
+    numbers["kCustomerTypeSpecialBonusCoins"] = -50;
+    const GameConstants& tuned = GameConstants::of(context());
+    EXPECT_GE(tuned.kMaxDebt, 1'000'000);
+    EXPECT_EQ(tuned.kCustomerTypeSpecialBonusCoins, 0);
+}
+
 TEST_F(Serving, GrillSizzlesWhileAnyPattyLiesOnIt) {
     const auto soundsPlaying = [this] {
         advance(4s);  // Until all that is no loop has died away, and before the next customer's footsteps.

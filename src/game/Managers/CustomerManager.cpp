@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/Configs/OrderItems.h"
 #include "game/Configs/Tuning.h"
 #include "game/Configs/UpgradableConfig.h"
 #include "game/Constants.h"
@@ -41,12 +42,13 @@ bool canBeDrawn(const auto& distribution) {
     return std::ranges::any_of(distribution, [](const auto& choice) { return choice.freq > 0; });
 }
 
-OrderItemEntry parseOrderItem(JsonView item) {
+OrderItemEntry parseOrderItem(OrderItem kind, JsonView item) {
     OrderItemEntry entry;
     if (item["probability"].exists()) entry.probability = tuning::number(item, "probability", tuning::kChance);
     for (const JsonView choice : item["distribution"].items()) {
         const std::optional<ProductType> type = productTypeNamed(choice["number"].text(""));
-        tuning::check(type.has_value(), "the product of an order item");
+        // A product under another line than its own would make an order that no tray can meet.
+        tuning::check(type && orderItemOf(*type) == kind, "the product of an order item");
         entry.distribution.push_back({.freq = tuning::number(choice, "freq"), .number = *type});
     }
     return entry;
@@ -55,7 +57,7 @@ OrderItemEntry parseOrderItem(JsonView item) {
 OrderConfiguration parseOrder(JsonView items) {
     OrderConfiguration order;
     for (const auto& [item, name] : kOrderItemNames) {
-        if (items[name].exists()) order[item] = parseOrderItem(items[name]);
+        if (items[name].exists()) order[item] = parseOrderItem(item, items[name]);
     }
     // There is no burger without these two, whatever the player has unlocked.
     for (const OrderItem item : {kOrderItemBreads, kOrderItemMeats}) {

@@ -48,8 +48,9 @@ std::vector<GameManager::EventChance> parseEventChances(const wfkit::TagTable& t
 
 }  // namespace
 
-GameManager::GameManager(const GameContext& context)
+GameManager::GameManager(const GameContext& context, std::string key)
     : context_(context),
+      key_(std::move(key)),
       diamondRewardForLevel_(context.tags.parseTable("kDiamondRewardForLevel", parseDiamondRewards)),
       eventChanceForLevel_(context.tags.parseTable("kEventChanceForLevel", parseEventChances)) {
     load();
@@ -112,8 +113,8 @@ DayStatistics GameManager::calculateStatisticsData(std::span<const DayStatistics
         total.profit += day.profit;
         satisfaction += day.satisfactionRate;
     }
-    if (!days.empty())
-        total.satisfactionRate = static_cast<int>(std::round(satisfaction / static_cast<double>(days.size())));
+    if (days.empty()) return total;
+    total.satisfactionRate = static_cast<int>(std::round(satisfaction / static_cast<double>(days.size())));
     return total;
 }
 
@@ -176,14 +177,14 @@ void GameManager::resetCredits() {
 }
 
 void GameManager::load() {
-    const JsonView saved = context_.settings.read(kSettingsKey);
+    const JsonView saved = context_.settings.read(key_);
     record_ = decodeGameState(saved);
     const bool neededRepair = saved.exists() && encodeGameState(record_) != saved.json();
-    if (neededRepair) context_.tableToDisk.keepAside(saved.json(), kSettingsKey);
+    if (neededRepair) context_.tableToDisk.keepAside(saved.json(), key_);
 }
 
 void GameManager::save() {
-    context_.settings.write(kSettingsKey, encodeGameState(record_));
+    context_.settings.write(key_, encodeGameState(record_));
 }
 
 }  // namespace game

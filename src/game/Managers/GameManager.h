@@ -4,7 +4,7 @@
 
 #include <optional>
 #include <span>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "game/Managers/GameConfigurations.h"
@@ -16,9 +16,8 @@ struct GameContext;
 
 class GameManager {
 public:
-    static constexpr std::string_view kSettingsKey = "GameState";
-
-    explicit GameManager(const GameContext& context);
+    /// The record is saved under `key`.
+    explicit GameManager(const GameContext& context, std::string key = "GameState");
 
     GameConfigurations getGameConfigurations() const;
     /// Uses the boosts up. A day calls it as it starts, when it already has its configuration.
@@ -63,6 +62,7 @@ private:
     void save();
 
     const GameContext& context_;
+    const std::string key_;
     /// From level 1; the last one repeats.
     std::vector<int> diamondRewardForLevel_;
     std::vector<EventChance> eventChanceForLevel_;

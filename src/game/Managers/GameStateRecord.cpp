@@ -65,8 +65,9 @@ StockRecord decodeStock(JsonView saved) {
     StockRecord stock;
     for (const auto& [category, group] : kStockGroups) {
         for (const ProductType type : typesOf(category)) {
-            if (const auto left = integerWithin(saved[group][nameOf(type)], 0, kLargestStock))
+            if (const auto left = integerWithin(saved[group][nameOf(type)], 0, kLargestStock)) {
                 stock.trays[type] = *left;
+            }
         }
     }
     for (const auto& [pile, amount] : numberedFields(saved["trayStacks"])) {
@@ -82,8 +83,9 @@ Json encodeGameState(const GameStateRecord& record) {
                   {"statistics", Json::object()},
                   {"productsAmount", encode(record.productsAmount)},
                   {"levelRewards", Json::object()}};
-    for (const auto& [day, statistics] : record.statistics)
+    for (const auto& [day, statistics] : record.statistics) {
         saved["statistics"][std::to_string(day)] = encode(statistics);
+    }
     for (const StyleSlot slot : kStyleSlots) saved["style"][nameOf(slot)] = record.style[slot].productName();
     for (const int level : record.levelRewards) saved["levelRewards"][std::to_string(level)] = true;
     return saved;

@@ -7,11 +7,13 @@
 
 namespace game {
 
-RealWorldClocksManager::RealWorldClocksManager(const wfkit::Context& context, const Upgradables& upgradables)
+RealWorldClocksManager::RealWorldClocksManager(const wfkit::Context& context, const Upgradables& upgradables,
+                                               std::string fileName, std::string_view notificationPrefix,
+                                               engine::Millis tick)
     : WFRealWorldClocks(context, context.tableToDisk,
-                        {.filename = std::string(kFileName),
-                         .tickDelay = 100ms,
-                         .notificationsPrefix = {std::string(kUpgradesClocks.name)}}),
+                        {.filename = std::move(fileName),
+                         .tickDelay = tick,
+                         .notificationsPrefix = {std::string(notificationPrefix)}}),
       upgradables_(upgradables) {
     gameObject_start();
     dropUnclaimableClocks();

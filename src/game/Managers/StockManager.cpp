@@ -15,6 +15,7 @@ std::optional<TrayLayout> layoutOf(Category category) {
     return TrayLayout{.productInitialX = -10, .productInitialY = -12, .productOffsetX = 12, .productOffsetY = 14};
 }
 
+/// A patty has the sizzle of the grill instead, and a side holder brings its own.
 std::optional<wfkit::SoundInfo> soundOf(Category category) {
     if (category == Category::kBreads) return kSFXChooseBread;
     if (category == Category::kExtras) return kSFXChooseExtra;
@@ -33,8 +34,9 @@ TrayCategoryParams StockManager::getAllAvailableData(Category category, const St
                               .restockTime = upgradables_.paramsOf(kinds.restockTime).restockTime,
                               .totalAmount = upgradables_.paramsOf(kinds.traySpace).totalAmount,
                               .sound = soundOf(category)};
-    for (const ProductType type : getAvailableTypes(category))
+    for (const ProductType type : getAvailableTypes(category)) {
         params.trays.push_back(getSideTrayDataOfType(type, left));
+    }
     return params;
 }
 

@@ -22,22 +22,23 @@ Color tintOf(BackgroundColor color) {
     return engine::kWhite;
 }
 
-TextureRectParams burgerPattern(BackgroundColor color, std::optional<engine::Vec2> center) {
+}  // namespace
+
+TextureRectParams Background::burgerPattern(std::optional<engine::Vec2> center) {
     return {.sheet = GeneralStylesheet::backgroundImageSheet,
             .name = "burger_pattern",
             .position = center,
             .tileSize = engine::Size{62.5, 62.5},
-            .tintColor = tintOf(color),
             .time = 2000ms,
             .direction = drift::kUpRight};
 }
 
-}  // namespace
-
 Background::Background(const wfkit::Context& context, BackgroundColor tintColor, std::optional<engine::Vec2> center)
-    : Group(context.runtime),
-      textureRect_(add<TextureRect>(context, burgerPattern(tintColor, center))),
-      currentColor_(tintColor) {
+    : Background(context, tintColor, burgerPattern(center)) {}
+
+Background::Background(const wfkit::Context& context, BackgroundColor tintColor, const TextureRectParams& pattern)
+    : Group(context.runtime), textureRect_(add<TextureRect>(context, pattern)), currentColor_(tintColor) {
+    changeBackgroundColor(tintColor);
     auto& shadow =
         insert(context.style.newBackground({.style = GeneralStylesheet::background::BackgroundShadowOverlay}));
     shadow.setPosition(textureRect_.rect().position());

@@ -9,6 +9,7 @@
 namespace game {
 
 class TextureRect;
+struct TextureRectParams;
 
 enum class BackgroundColor { kRed, kBlue, kYellow, kGreen, kBrown, kLightBlue, kOrange };
 
@@ -17,6 +18,10 @@ public:
     /// Stands still, and on the screen's centre unless it is given another.
     explicit Background(const wfkit::Context& context, BackgroundColor tintColor = BackgroundColor::kRed,
                         std::optional<engine::Vec2> center = {});
+    /// With another picture, size or drift: start from `burgerPattern`. The pattern's own tint is not used.
+    Background(const wfkit::Context& context, BackgroundColor tintColor, const TextureRectParams& pattern);
+
+    static TextureRectParams burgerPattern(std::optional<engine::Vec2> center = {});
 
     /// Starts the pattern's drift.
     void init();

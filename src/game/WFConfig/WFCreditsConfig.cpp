@@ -14,8 +14,9 @@ wfkit::Balances initialCredits() {
 
     const StyleRecord newShop;
     for (const StyleSlot slot : kStyleSlots) {
-        for (const DecorStyle style : stylesOf(slot))
+        for (const DecorStyle style : stylesOf(slot)) {
             balances.emplace(style.creditName(), style == newShop[slot] ? 1 : 0);
+        }
     }
     return balances;
 }

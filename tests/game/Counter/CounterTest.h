@@ -33,7 +33,7 @@ public:
     }
 
     bool isWaiting = true;
-    std::vector<std::map<OrderItem, ProductType>> received;
+    std::vector<OrderItems> received;
     std::optional<MeatState> meatState;
 
     bool waitingOrder() const override { return isWaiting; }

@@ -73,6 +73,7 @@ TEST_F(Tuning, ARemoteTableThatLacksWhatTheGameNeedsGivesWayToTheShippedOne) {
         {"kCustomerOrderConfigurationsForType", "/kCustomerType2/kOrderItemBeverage", nullptr},
         {"kCustomerOrderConfigurationsForType", "/kCustomerType3/kOrderItemMeats/distribution",
          Json::parse(R"([{"number": "kMeatType6", "freq": 1}])")},
+        {"kCustomerOrderConfigurationsForType", "/kCustomerType1/kOrderItemBeverage/distribution/0/number", "kFries"},
         {"kCustomerData", "/kCustomerTypeSpecial5/orderWaitingTime", "long"},
         {"kDistrubuitions", "/kRegularCustomersDistribuition/0/minLevel", 2},
         {"kDistrubuitions", "/kSpecialCustomersDistribuition/0/number", "kCustomerTypeAlien"},

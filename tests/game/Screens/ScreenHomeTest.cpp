@@ -89,6 +89,7 @@ TEST_F(Fade, CallsBackAtFullCoverAndAgainOnceItHasLeftAndUnlocked) {
         context(), FadeParams{.fadeInTime = 400ms, .onFadeIn = [&] { note("in"); }, .onFadeOut = [&] { note("out"); }});
     advance(200ms);
     EXPECT_NEAR(fade.alpha, 0.5, 0.05);
+    EXPECT_TRUE(fade.isActive());
     EXPECT_THAT(calls, IsEmpty());
     advance(250ms);
     EXPECT_THAT(calls, ElementsAre("in on", "out off"));

@@ -28,6 +28,7 @@ ContentFade::ContentFade(wfkit::WFContentStack& contentStack, const wfkit::Conte
 }
 
 void ContentFade::onStart() {
+    active_ = true;
     runPhase(params_.fadeInTime, params_.fadeInAlpha, [this] {
         contentStack().unlockTouch();
         if (params_.onFadeIn) params_.onFadeIn();
@@ -36,12 +37,14 @@ void ContentFade::onStart() {
 }
 
 void ContentFade::onStop() {
+    deactivate();
     isStopped_ = true;
     // Unlike a tween, a timer is cancelled without a word, and would leave its lock behind.
     if (hasTimer(kPhase)) contentStack().unlockTouch();
 }
 
 void ContentFade::finish() {
+    deactivate();
     runPhase(params_.fadeOutTime, params_.fadeOutAlpha, [this] {
         contentStack().popOrStopContent(*this);
         contentStack().unlockTouch();

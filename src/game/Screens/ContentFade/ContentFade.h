@@ -29,6 +29,10 @@ class ContentFade final : public wfkit::Content {
 public:
     ContentFade(wfkit::WFContentStack& contentStack, const wfkit::Context& context, FadeParams params = {});
 
+    /// During the first phase.
+    bool isActive() const { return active_; }
+    void deactivate() { active_ = false; }
+
 private:
     void onStart() override;
     void onStop() override;
@@ -37,6 +41,7 @@ private:
     void runPhase(std::optional<engine::Millis> time, double targetAlpha, std::function<void()> then);
 
     const FadeParams params_;
+    bool active_ = false;
     bool isStopped_ = false;
 };
 

@@ -65,7 +65,7 @@ bool BurgerAssemble::isClosed() const {
 
 bool BurgerAssemble::hasRoomFor(ProductType type) const {
     const OrderItem kind = orderItemOf(type);
-    if (categoryOf(type) == Category::kBeverages || piece(kind) || isClosed()) return false;
+    if (isSide(type) || piece(kind) || isClosed()) return false;
     return kind == kOrderItemBreads || breadBottom_;
 }
 

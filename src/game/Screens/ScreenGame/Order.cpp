@@ -13,10 +13,6 @@ namespace {
 
 constexpr double kShrunkScale = 0.01;
 
-bool isSide(ProductType type) {
-    return categoryOf(type) == Category::kBeverages;
-}
-
 }  // namespace
 
 Order::Order(const GameContext& context, OrderItems items)
@@ -38,12 +34,18 @@ int Order::orderPrice() const {
     return price;
 }
 
-void Order::showBalloon(std::function<void()> onComplete) {
+void Order::showBalloon(std::function<void()> onComplete, bool animated) {
+    isVisible = true;
+    if (!animated) return onComplete();
     setScale(kShrunkScale);
     scaleTo(1, engine::easing::outBack, std::move(onComplete));
 }
 
-void Order::hideBalloon(std::function<void()> onComplete) {
+void Order::hideBalloon(std::function<void()> onComplete, bool animated) {
+    if (!animated) {
+        isVisible = false;
+        return onComplete();
+    }
     scaleTo(kShrunkScale, engine::easing::inBack, [this, onComplete = std::move(onComplete)] {
         isVisible = false;
         removeOrder();

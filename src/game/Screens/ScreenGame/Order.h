@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "engine/display/Group.h"
@@ -14,8 +13,6 @@ namespace game {
 
 class BurgerAssemble;
 class ServingTray;
-
-using OrderItems = std::map<OrderItem, ProductType>;
 
 class Order final : public engine::Group, public wfkit::WFGameObject {
 public:
@@ -28,9 +25,10 @@ public:
     /// In coins.
     int orderPrice() const;
 
-    void showBalloon(std::function<void()> onComplete);
-    /// Its food goes back to the pool once it has shrunk.
-    void hideBalloon(std::function<void()> onComplete);
+    /// Unless they are animated, both call back before they return.
+    void showBalloon(std::function<void()> onComplete, bool animated = true);
+    /// Its food goes back to the pool once it has shrunk. Hidden at once, it keeps it and can be shown again.
+    void hideBalloon(std::function<void()> onComplete, bool animated = true);
 
     /// Right is a done patty, everything that was ordered, and nothing else in the burger; a side too many does no
     /// harm. The tray is destroyed either way.

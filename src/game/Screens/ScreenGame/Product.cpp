@@ -37,16 +37,4 @@ std::shared_ptr<ProductImage> takeProductImage(ImageCache& pool, ProductType typ
     return image;
 }
 
-OrderItem orderItemOf(ProductType type) {
-    using enum OrderItem;
-    if (type == ProductType::kExtraCheese) return kOrderItemExtraCheese;
-    if (type == ProductType::kExtraSalad) return kOrderItemExtraSalad;
-    if (type == ProductType::kFries) return kOrderFries;
-
-    const Category category = categoryOf(type);
-    if (category == Category::kBreads) return kOrderItemBreads;
-    if (category == Category::kMeats) return kOrderItemMeats;
-    return category == Category::kExtras ? kOrderItemExtraTop : kOrderItemBeverage;
-}
-
 }  // namespace game

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/Configs/CustomerTypes.h"
+#include "game/Configs/OrderItems.h"
 #include "game/Sprites/ImageCache.h"
 
 namespace game {
@@ -34,8 +34,5 @@ private:
 /// A picture from the pool, without the place, turn and size that its last user left it with.
 std::shared_ptr<ProductImage> takeProductImage(ImageCache& pool, ProductType type,
                                                ProductLook look = ProductLook::kPlain);
-
-/// The line of an order that a product fills.
-OrderItem orderItemOf(ProductType type);
 
 }  // namespace game

@@ -7,14 +7,8 @@ namespace {
 
 constexpr double kMaskX = -2;
 
-/// A patty has the sizzle of the grill instead.
-std::optional<wfkit::SoundInfo> pickSoundOf(Category category) {
-    if (category == Category::kMeats) return std::nullopt;
-    return category == Category::kBreads ? kSFXChooseBread : kSFXChooseExtra;
-}
-
 StockParams describe(const TrayData& data, const TrayCategoryParams& category) {
-    return {.drag = {.handSize = {60, 55}, .filter = kProductHandFilter, .sound = pickSoundOf(category.id)},
+    return {.drag = {.handSize = {60, 55}, .filter = kProductHandFilter, .sound = category.sound},
             .product = data.productId,
             .totalAmount = category.totalAmount,
             .restockPrice = data.restockPrice,

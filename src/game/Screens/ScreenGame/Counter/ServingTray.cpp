@@ -13,10 +13,6 @@ constexpr engine::Vec2 kBeveragePosition{-20, -30};
 /// Right above the tray's own picture, and so behind the burger.
 constexpr std::size_t kSideDepth = 1;
 
-bool isSide(Product product) {
-    return categoryOf(product.type()) == Category::kBeverages;
-}
-
 }  // namespace
 
 ServingTray::ServingTray(const GameContext& context)
@@ -28,12 +24,13 @@ ServingTray::ServingTray(const GameContext& context)
 }
 
 bool ServingTray::canPlaceProduct(Product product) const {
-    return isSide(product) ? !items_.contains(orderItemOf(product.type())) : burger_.canAddProductToBurger(product);
+    const ProductType type = product.type();
+    return isSide(type) ? !items_.contains(orderItemOf(type)) : burger_.canAddProductToBurger(product);
 }
 
 bool ServingTray::addProduct(Product product) {
     if (!canPlaceProduct(product)) return false;
-    if (isSide(product)) {
+    if (isSide(product.type())) {
         addSide(product);
     } else {
         burger_.insertProduct(product);

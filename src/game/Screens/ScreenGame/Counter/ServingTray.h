@@ -1,7 +1,6 @@
 /// The tray on which an order is put together and carried to a customer.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -15,7 +14,7 @@ public:
     explicit ServingTray(const GameContext& context);
 
     /// Exactly what lies on it.
-    const std::map<OrderItem, ProductType>& items() const { return items_; }
+    const OrderItems& items() const { return items_; }
     /// Absent without a patty.
     std::optional<MeatState> meatState() const { return meatState_; }
 
@@ -39,7 +38,7 @@ private:
     engine::Image& image_;
     BurgerAssemble& burger_;
     std::vector<Product> sides_;
-    std::map<OrderItem, ProductType> items_;
+    OrderItems items_;
     std::optional<MeatState> meatState_;
 };
 

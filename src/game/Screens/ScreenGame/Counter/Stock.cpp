@@ -39,8 +39,14 @@ Stock::Stock(const GameContext& context, const StockParams& params)
 Stock::Machine::Description Stock::describeCycle() {
     using enum StockState;
     const auto show = [this] { showState(); };
-    const auto runOut = [this] { showState(), reportDepleted(true); };
-    const auto restock = [this] { showState(), beginRestock(); };
+    const auto runOut = [this] {
+        showState();
+        reportDepleted(true);
+    };
+    const auto restock = [this] {
+        showState();
+        beginRestock();
+    };
     return {.initialState = kStocked,
             .states = {
                 {.state = kStocked, .onEnter = show, .transitionTable = {{Input::kEmpty, kEmpty}}},
