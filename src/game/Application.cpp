@@ -54,8 +54,9 @@ struct Application::Services {
     Upgradables upgradables = wfkit::boot<Upgradables>("Upgradables", context);
     ImageCache imageCache{runtime, context.sheets};
     StockManager stockManager{upgradables};
-    RealWorldClocksManager upgradeClocks = wfkit::boot<RealWorldClocksManager>(
-        "RealWorldClocksManager", context, upgradables, "upgradesclocks.json", kUpgradesClocks.name);
+    RealWorldClocksManager upgradeClocks =
+        wfkit::boot<RealWorldClocksManager>("RealWorldClocksManager", context, upgradables,
+                                            std::string(RealWorldClocksManager::kFileName), kUpgradesClocks.name);
     CustomerManager customerManager =
         wfkit::boot<CustomerManager>("CustomerManager", context, experienceManager, stockManager);
     TutorialManager tutorialManager{context.settings};

@@ -29,6 +29,8 @@ struct CraftInfo {
 
 class RealWorldClocksManager final : public wfkit::WFRealWorldClocks {
 public:
+    static constexpr std::string_view kFileName = "upgradesclocks.json";
+
     /// Runs from here on. Saved clocks that could never be claimed are dropped.
     RealWorldClocksManager(const wfkit::Context& context, const Upgradables& upgradables, std::string fileName,
                            std::string_view notificationPrefix = "kClocks", engine::Millis tick = 100ms);
