@@ -22,7 +22,6 @@ WFAchievementsManager::WFAchievementsManager(const Context& context, Achievement
     }
     const engine::Json records = context.tableToDisk.readObject(config_.json);
     for (const auto& [id, record] : JsonView(records).fields()) saved_[id] = SavedAchievement::read(record);
-    addMissingRecords();
     clean();
     save();
     getCurrentLevel();
@@ -35,7 +34,7 @@ void WFAchievementsManager::postEvent(const std::string& eventName, const EventV
 
     AchievementList completed;
     for (const Achievement* achievement : listed->second) {
-        SavedAchievement& saved = saved_.at(achievement->id);
+        SavedAchievement& saved = saved_[achievement->id];
         if (!saved.completed && recordEvent(*achievement, saved, eventName, value)) completed.push_back(achievement);
     }
     if (!completed.empty()) complete(completed);
@@ -48,14 +47,13 @@ void WFAchievementsManager::save() const {
 }
 
 void WFAchievementsManager::clean() {
-    for (const Achievement& achievement : config_.achievements) cleanProgress(achievement, saved_.at(achievement.id));
+    for (const Achievement& achievement : config_.achievements) cleanProgress(achievement, saved_[achievement.id]);
 }
 
 void WFAchievementsManager::reset() {
     currentAchievements_.reset();
     saved_.clear();
     save();
-    addMissingRecords();
     setCurrentLevel(0);
 }
 
@@ -112,6 +110,12 @@ WFAchievementsManager::AchievementList WFAchievementsManager::getCurrentComplete
     return completed;
 }
 
+const SavedAchievement& WFAchievementsManager::savedInfo(const Achievement& achievement) const {
+    static const SavedAchievement kNothingSaved;
+    const auto found = saved_.find(achievement.id);
+    return found == saved_.end() ? kNothingSaved : found->second;
+}
+
 double WFAchievementsManager::getAchievementCompletePercent(const Achievement& achievement) const {
     return wfkit::getAchievementCompletePercent(achievement, savedInfo(achievement));
 }
@@ -120,13 +124,9 @@ double WFAchievementsManager::getPersistAchievementCompletePercent(const Achieve
     return wfkit::getPersistAchievementCompletePercent(achievement, savedInfo(achievement));
 }
 
-void WFAchievementsManager::addMissingRecords() {
-    for (const Achievement& achievement : config_.achievements) saved_.try_emplace(achievement.id);
-}
-
 void WFAchievementsManager::activate(const Achievement& achievement) {
     currentAchievements_->push_back(&achievement);
-    saved_.at(achievement.id).open = true;
+    saved_[achievement.id].open = true;
 
     const auto listUnderEventsOf = [&](const Conditions& conditions) {
         for (const auto& [eventName, condition] : conditions) {

@@ -2,9 +2,8 @@
 /// active, so an event costs the same however many are configured. Progress is saved when the application is left, and
 /// the level at once.
 ///
-///     WFAchievementsManager manager(context, {.achievements = {{.id = "busy", .conditions = {{"served", {10,
-///     true}}}}},
-///                                             .achievementsBufferSize = 3});
+///     const Achievement busy{.id = "busy", .conditions = {{"served", {.value = 10, .cumulative = true}}}};
+///     WFAchievementsManager manager(context, {.achievements = {busy}, .achievementsBufferSize = 3});
 ///     manager.postEvent("served", 1);
 #pragma once
 
@@ -55,12 +54,12 @@ public:
     AchievementList getCurrentCompletedAchievements();
     void updateCurrentAchievements() { getCurrentAchievements(/*reload=*/true); }
 
-    const SavedAchievement& savedInfo(const Achievement& achievement) const { return saved_.at(achievement.id); }
+    /// Empty for an achievement of which nothing is saved.
+    const SavedAchievement& savedInfo(const Achievement& achievement) const;
     double getAchievementCompletePercent(const Achievement& achievement) const;
     double getPersistAchievementCompletePercent(const Achievement& achievement) const;
 
 private:
-    void addMissingRecords();
     void activate(const Achievement& achievement);
     void complete(const AchievementList& achievements);
 

@@ -33,6 +33,11 @@ public:
     void resetAchievements();
     void showAchievements();
 
+    /// Older names, for the games that still call them. There is nothing to load: the saved table is always current.
+    const std::map<std::string, GameNetworkIds>& getAchievArray() const { return getAchievementsArray(); }
+    bool isAchievUnlocked(const std::string& id) const { return isAchievementUnlocked(id); }
+    void loadAchievements() {}
+
     /// A missing score is a warning; a board that is not configured is an error.
     void postHighScore(const std::string& boardID, std::optional<double> score);
     /// Only Game Center can open a single board.

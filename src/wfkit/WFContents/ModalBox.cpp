@@ -72,6 +72,7 @@ std::function<void()> ModalBox::whileActive(std::function<void()> answer) {
 }
 
 void ModalBox::onStart() {
+    isOpen_ = true;
     active_ = true;
     contentStack().lockTouch();
     isVisible = true;
@@ -94,8 +95,13 @@ void ModalBox::onStart() {
     context_.backKey.insertBackKeyListener(*this, [this] { onBackKey(); });
 }
 
+void ModalBox::onStop() {
+    isOpen_ = false;
+    deactivate();
+}
+
 void ModalBox::finish(std::function<void()> callback) {
-    if (!active_) return;
+    if (!std::exchange(isOpen_, false)) return;
     deactivate();
     // Ahead of the lock, which the end of an opening that is still under way would lift.
     transitionTo(boxGroup_, {.xScale = kShutScale, .yScale = kShutScale, .time = kShrinkTime}, kScaleTransition);

@@ -25,9 +25,11 @@ ButtonStyle longButton(const SheetPaths& sheet);
 
 class ModalBox : public Content {
 public:
-    /// Closes the box, and calls back once it has left its stack. Does nothing while it is not active.
+    /// Closes the box, and calls back once it has left its stack. Does nothing unless it is open.
     void finish(std::function<void()> callback = {});
-    /// From its start until it begins to close.
+    /// The box takes no more answers and lets go of the back key, but stays until it is finished.
+    void deactivate();
+    /// From its start until it is deactivated or begins to close.
     bool isActive() const { return active_; }
 
 protected:
@@ -41,17 +43,16 @@ protected:
     std::function<void()> whileActive(std::function<void()> answer);
 
     void onStart() override;
-    void onStop() override { deactivate(); }
+    void onStop() override;
     /// The panel starts to grow; it has its full size, or its opening was cut short.
     virtual void onOpening() {}
     virtual void onOpened() {}
     virtual void onBackKey() = 0;
 
 private:
-    void deactivate();
-
     const Context& context_;
     engine::Group& boxGroup_;
+    bool isOpen_ = false;
     bool active_ = false;
 };
 

@@ -48,7 +48,13 @@ WFContentLoading::WFContentLoading(WFContentStack& contentStack, const LoadingCo
     if (auto* gameObject = dynamic_cast<WFGameObject*>(animation.get())) gameObject_insert(*gameObject);
 }
 
+void WFContentLoading::finish() {
+    deactivate();
+    contentStack().popOrStopContent(*this);
+}
+
 void WFContentLoading::onStart() {
+    active_ = true;
     startTimer(loadingTime_, [this] {
         finish();
         if (callback_) callback_();

@@ -10,13 +10,17 @@ class WFContentLoading final : public Content {
 public:
     WFContentLoading(WFContentStack& contentStack, const LoadingConfig& params);
 
-    void finish() { contentStack().popOrStopContent(*this); }
+    bool isActive() const { return active_; }
+    void deactivate() { active_ = false; }
+    void finish();
 
 private:
     void onStart() override;
+    void onStop() override { deactivate(); }
 
     const engine::Millis loadingTime_;
     const std::function<void()> callback_;
+    bool active_ = false;
 };
 
 }  // namespace wfkit

@@ -109,23 +109,25 @@ void WFContentRating::addButtons(const RateAlert& texts, const WFContentRatingSt
 }
 
 void WFContentRating::later() {
+    report("Later");
     context().interactions.notificationCenter.post(kDelayedRating, true);
-    close("Later");
+    finish();
 }
 
 void WFContentRating::never() {
     context().interactions.notificationCenter.post(kRefusedRating, true);
-    close("Never");
+    report("Never");
+    finish();
 }
 
 void WFContentRating::rate() {
     if (WFRate::rate(context())) context().interactions.notificationCenter.post(kAcceptedRating, true);
-    close("Ok");
+    report("Ok");
+    finish();
 }
 
-void WFContentRating::close(const char* analyticsLabel) {
+void WFContentRating::report(const char* analyticsLabel) {
     context().analytics.sendEventHit(kPromptHitCategory, "Rating", analyticsLabel);
-    finish();
 }
 
 }  // namespace wfkit

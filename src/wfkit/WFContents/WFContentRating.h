@@ -50,7 +50,7 @@ private:
     void later();
     void never();
     void rate();
-    void close(const char* analyticsLabel);
+    void report(const char* analyticsLabel);
 };
 
 }  // namespace wfkit

@@ -135,6 +135,7 @@ TEST_F(Achievements, WhatPersistsSurvivesARestartUnderNumberedIdsButNotAReset) {
 
     manager->setCurrentLevel(4);
     manager->reset();
+    EXPECT_EQ(manager->getAchievementCompletePercent({.id = "never saved", .conditions = oneX}), 0);
     manager->postEvent("x", 6);
     EXPECT_THAT(takeCalls(), ElementsAre("3"));
 }

@@ -166,6 +166,22 @@ TEST_F(ServiceBoxes, ASecondFingerGivesNoSecondAnswer) {
     EXPECT_FALSE(isAnyBoxOpen());
 }
 
+TEST_F(ServiceBoxes, ADeactivatedBoxTakesNoAnswerAndIsFinishedOnce) {
+    openFeedback();
+    listenToBus();
+    ModalBox& box = *findAll<ModalBox>().at(0);
+    box.deactivate();
+    choose("Later");
+    pressKey("back");
+    EXPECT_THAT(posted(), IsEmpty());
+
+    int closes = 0;
+    for (int twice = 0; twice < 2; ++twice) box.finish([&] { ++closes; });
+    settle();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(isAnyBoxOpen());
+}
+
 TEST_F(ServiceBoxes, CustomStarsAreCentredAndMayUseAnotherStack) {
     WFContentStack& other = newOverlayStack(context());
     FeedbackParams params{.stars = {6, {.label = "Fine"}}};
