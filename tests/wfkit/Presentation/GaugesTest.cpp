@@ -139,6 +139,13 @@ TEST_F(Gauges, EachLifeBarAnimationTakesAFixedTimeWithoutSpeed) {
     }
 }
 
+TEST_F(Gauges, LifeBarsFindTheirDefaultMasks) {
+    const LifeBarParams params{.fillImages = {block(100, 14)}};
+    EXPECT_TRUE(showNew<WFLifeBar>(params).fillGroup().mask()->texture);
+    EXPECT_TRUE(
+        stage().add<LabeledLifeBar>(context(), params, LifeBarLabelParams{plainText}).fillGroup().mask()->texture);
+}
+
 TEST_F(Gauges, ALabeledLifeBarCountsAlong) {
     LifeBarParams params = threeSegments();
     params.totalValue = 30;
