@@ -20,6 +20,10 @@ struct FaceDescription {
     double em;
     double lineHeight;
     double baseline;
+    /// The character that a zero is drawn with.
+    char32_t zero = U'0';
+
+    char32_t glyphFor(char32_t code) const { return code == U'0' ? zero : code; }
 };
 
 namespace {
@@ -27,8 +31,9 @@ namespace {
 constexpr FaceDescription kSans{0, "fonts/LiberationSans-Regular.ttf", 1, 1.15, 0.905};
 constexpr FaceDescription kSansBold{1, "fonts/LiberationSans-Bold.ttf", 1, 1.15, 0.905};
 /// The game's styles go down to size 6, and Dosis is narrow with small letters, so it is set a quarter larger. Its
-/// capitals stand in the middle of the line, where labels on buttons want them.
-constexpr FaceDescription kDisplay{2, "fonts/Dosis-ExtraBold.otf", 1.25, 1.4, 1.14};
+/// capitals stand in the middle of the line, where labels on buttons want them. Its zero has a dot inside, which
+/// makes a small 50 read as 58.
+constexpr FaceDescription kDisplay{2, "fonts/Dosis-ExtraBold.otf", 1.25, 1.4, 1.14, U'O'};
 
 /// SDL_ttf measures in whole pixels; at this size that is finer than any screen shows.
 constexpr int kMeasuringEm = 1000;
@@ -100,7 +105,7 @@ const Face::Metrics& Face::metrics(char32_t code) {
     if (isNew) {
         TTF_Font* font = file_->measuring.get();
         int advance = 0;
-        TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &advance);
+        TTF_GlyphMetrics32(font, description_.glyphFor(code), nullptr, nullptr, nullptr, nullptr, &advance);
         entry->second = {TTF_GlyphIsProvided32(font, code) != 0, advance * description_.em / kMeasuringEm};
     }
     return entry->second;
@@ -119,8 +124,8 @@ double Face::kerning(char32_t before, char32_t code) {
     if (isNew) {
         // Only a shaped line knows the kerning of an OpenType face. The spaces keep overhanging ink out of its width.
         int width = 0;
-        TTF_SizeUTF8(file_->measuring.get(), encodeUtf8(std::u32string{U' ', before, code, U' '}).c_str(), &width,
-                     nullptr);
+        const std::u32string line{U' ', description_.glyphFor(before), description_.glyphFor(code), U' '};
+        TTF_SizeUTF8(file_->measuring.get(), encodeUtf8(line).c_str(), &width, nullptr);
         entry->second = width * description_.em / kMeasuringEm - 2 * advance(U' ') - advance(before) - advance(code);
     }
     return entry->second;
@@ -128,17 +133,18 @@ double Face::kerning(char32_t before, char32_t code) {
 
 GlyphBitmap Face::rasterise(char32_t code, int pixels, int oversampling) {
     TTF_Font* font = file_->drawing.get();
+    const char32_t glyph = description_.glyphFor(code);
     if (std::exchange(file_->drawingSize, {pixels, oversampling}) != std::pair(pixels, oversampling)) {
         const auto dotsPerInch = static_cast<unsigned>(std::lround(kPointsPerInch * description_.em));
         TTF_SetFontSizeDPI(font, pixels, dotsPerInch * oversampling, dotsPerInch);
     }
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> line(
-        TTF_RenderGlyph32_Shaded(font, code, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
+        TTF_RenderGlyph32_Shaded(font, glyph, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
     if (!line) return {};
 
     // The line is widened for ink that lies left of the pen or above the ascent.
     int xMin = 0, yMax = 0;
-    TTF_GlyphMetrics32(font, code, &xMin, nullptr, nullptr, &yMax, nullptr);
+    TTF_GlyphMetrics32(font, glyph, &xMin, nullptr, nullptr, &yMax, nullptr);
     return cropInk(*line, {std::max(0, -xMin), std::max(TTF_FontAscent(font), yMax)});
 }
 
