@@ -19,7 +19,7 @@ struct InfoBalloonRequest {
     engine::Vec2 position;
     std::string infoTitle = "Upgrade Name";
     std::string infoDescription = "Upgrade Description";
-    /// The balloon reaches to the left of the point instead.
+    /// The balloon reaches to the left of the point instead, as it also does where the screen ends too soon.
     bool flip = false;
 };
 
@@ -28,7 +28,7 @@ inline constexpr wfkit::Notification<const InfoBalloonRequest&> kSetInfoBalloonN
 
 class InfoBalloon final : public engine::Group, public wfkit::WFGameObject {
 public:
-    /// Its origin belongs on the centre of the tab. It brings its own text styles.
+    /// Its origin belongs on the centre of the tab.
     explicit InfoBalloon(const wfkit::Context& context, const wfkit::LifecycleNotifications& notifications = {});
 
     const engine::Group& balloon() const { return balloon_; }
@@ -38,6 +38,7 @@ public:
 private:
     void onStart() override;
 
+    const engine::Bounds screen_;
     engine::DisplayObject& touchRect_;
     engine::Group& balloon_;
     engine::Handle<wfkit::ShadowText> infoTitle_, infoDescription_;

@@ -13,6 +13,7 @@
 #include "wfkit/Core/WFString.h"
 #include "wfkit/Presentation/WFBackKeyListeners.h"
 #include "wfkit/Presentation/WFI18n.h"
+#include "wfkit/Presentation/WFStyle.h"
 #include "wfkit/widgetLibrary/Button.h"
 
 namespace wfkit {
@@ -23,6 +24,10 @@ using engine::UrlRequest;
 constexpr double kBarHeight = 44;
 constexpr double kTitleY = 23;
 constexpr const char* kFont = "Helvetica-Bold";
+constexpr engine::Color kPaper = engine::Color::fromBytes(255, 244, 220);
+constexpr engine::Color kInk = engine::Color::fromBytes(74, 35, 20);
+constexpr engine::Vec2 kPictureOffset{0, -28};
+constexpr engine::Vec2 kMessageOffset{0, 84};
 constexpr engine::Millis kCloseAfterError = 1000ms;
 /// Long enough to read why the page stays empty.
 constexpr engine::Millis kCloseAfterMessage = 2000ms;
@@ -97,11 +102,24 @@ void WFMoreGames::buildPage() {
                                    .onRelease = [this] { close(); }});
 }
 
+/// Fills the place of a web page that is not there.
 void WFMoreGames::showOnPage(const std::string& message) {
-    auto& text = page_->add<engine::Text>(engine::TextOptions{
-        .text = message, .width = context_.screen.screenWidth - 2 * kBarHeight, .align = engine::TextAlign::kCenter});
-    text.setPosition(webFrame().center());
-    text.fillColor = engine::Color::gray(0.8);
+    const engine::Bounds frame = webFrame();
+    auto& paper = page_->add<engine::Rect>(frame.size());
+    paper.setPosition(frame.center());
+    paper.fillColor = kPaper;
+
+    const ImageRecord picture{
+        .name = context_.configWF.libAssetsFolder + "WFMoreGames_notice.png", .width = 260, .height = 180};
+    page_->insert(context_.style.newImage(picture)).setPosition(frame.center() + kPictureOffset);
+
+    auto& text = page_->add<engine::Text>(engine::TextOptions{.text = message,
+                                                              .font = kFont,
+                                                              .fontSize = 14,
+                                                              .width = context_.screen.screenWidth - 2 * kBarHeight,
+                                                              .align = engine::TextAlign::kCenter});
+    text.setPosition(frame.center() + kMessageOffset);
+    text.fillColor = kInk;
 }
 
 engine::Bounds WFMoreGames::webFrame() const {

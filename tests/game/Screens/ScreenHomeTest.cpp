@@ -34,6 +34,7 @@ TEST_F(Title, MakerPageFallsBackFromTheApplicationToTheWeb) {
     settle();
     tap(button("btFacebook"));
     EXPECT_THAT(device.openedURLs, IsEmpty());
+    answerAlert("OK");
 
     settingsJson = R"({"makerPage": {"profileId": "4/2", "url": "https://example.com/maker"}})";
     restart();

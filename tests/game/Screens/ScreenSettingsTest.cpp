@@ -123,7 +123,7 @@ TEST_F(Settings, WithoutAStoreOrANetworkNoButtonLeavesThePlayerWaiting) {
         settle();
         snapshot(std::string("without-") + name);
         EXPECT_FALSE(runtime().dialogs().isActivityIndicatorShown()) << name;
-        if (const engine::Alert* alert = runtime().dialogs().currentAlert()) answerAlert(alert->buttons.front());
+        answerAlert("OK");
     }
     EXPECT_THAT(shownTexts(), IsSupersetOf({"LOGIN", "Log in to Facebook"}));
 }

@@ -10,8 +10,7 @@ namespace {
 
 constexpr engine::Size kBox{220, 165};
 constexpr const char* kWarning = "This will reset all your upgrades, customizations\nand records.\n\nAre you sure?";
-/// Breaks the first line where it leaves no word on a line of its own.
-constexpr double kWarningWidth = 160;
+constexpr double kWarningWidth = 230;
 
 }  // namespace
 

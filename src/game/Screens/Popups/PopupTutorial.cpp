@@ -28,7 +28,7 @@ PopupTutorial::PopupTutorial(wfkit::WFContentStack& contentStack, const GameCont
                                           .width = 280,
                                           .align = engine::TextAlign::kCenter}));
     panel().insert(context.style.newText(
-        {.style = text::CloseMessageText, .label = "Tap anywhere to close", .x = balloon.x + 75, .y = balloon.y + 25}));
+        {.style = text::CloseMessageText, .label = "Tap anywhere to close", .x = balloon.x + 75, .y = balloon.y + 27}));
 }
 
 void PopupTutorial::addArrow(const TutorialRecord& tutorial, const engine::DisplayObject& balloon) {

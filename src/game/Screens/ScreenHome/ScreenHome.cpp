@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/io/Encoding.h"
+#include "engine/ui/Dialogs.h"
 #include "game/Screens/ScreenHome/ScreenHomeStyles.h"
 #include "game/Utils/Background.h"
 #include "game/WFConfig/MakerPage.h"
@@ -108,7 +109,11 @@ void ScreenHome::openMakerPage() {
     const MakerPage& page = context_.makerPage;
     engine::Device& device = runtime().device();
     if (!page.profileId.empty() && device.openURL("fb://profile/" + engine::urlEscape(page.profileId))) return;
-    if (!page.url.empty()) device.openURL(page.url);
+    if (page.url.empty()) {
+        runtime().dialogs().showAlert({"Not available", "Our page can't be shown on this device.", {"OK"}});
+    } else {
+        device.openURL(page.url);
+    }
 }
 
 }  // namespace game

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/Runtime.h"
+#include "engine/device/Device.h"
+#include "engine/device/SocialKit.h"
+#include "engine/ui/Dialogs.h"
 #include "game/Screens/ScreenSettings/ScreenSettingsStyles.h"
 #include "game/WFConfig/WFAudioConfig.h"
 #include "wfkit/Presentation/WFAudio.h"
@@ -37,6 +41,10 @@ void FacebookConnector::onStart() {
 void FacebookConnector::logIn() {
     context_.audio.playSound(kSFXButtonIn);
     context_.fbService.connect();
+    // The kit's own dialogs tell the player how a login goes. Without a kit nobody would.
+    if (!runtime().device().plugins().find<engine::SocialKit>()) {
+        runtime().dialogs().showAlert({"Not available", "You can't log in on this device.", {"OK"}});
+    }
 }
 
 void FacebookConnector::logOut() {

@@ -35,7 +35,8 @@ void CellStatusInfo::setProfit(int profit) {
 
 engine::DisplayObject& CellStatusInfo::addDoubledImage() {
     auto& stamp = insert(context_.style.newImage({tabImageSheet, "doubleprofit"}));
-    stamp.setPosition({48, -20});
+    // Between the headings of its own box and of the next.
+    stamp.setPosition({46, -22});
     stamp.setScale(0.6);
     return stamp;
 }

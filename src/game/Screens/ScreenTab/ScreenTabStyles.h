@@ -37,6 +37,8 @@ inline const wfkit::TextStyle CellTitle{kGameFont, 13};
 inline const wfkit::TextStyle BoostsTabTitle = raised(14, 1);
 inline const wfkit::TextStyle TabTitle{kGameFont, 16};
 inline const wfkit::TextStyle ClockTimer{kGameFont, 10};
+inline const wfkit::TextStyle InfoTitle{kGameFont, 7, engine::Color::fromBytes(160, 24, 24)};
+inline const wfkit::TextStyle InfoText{kGameFont, 6, kDarkBrown};
 inline const wfkit::TextStyle LevelDisplay{kGameFont, 16, kYellow};
 inline const wfkit::TextStyle StatusDisplay{kGameFont, 10};
 inline const wfkit::TextStyle ExperienceDisplay{kGameFont, 10, kYellow};
@@ -65,6 +67,7 @@ inline const wfkit::ButtonStyle StatusButtonPressed = stillButton(tabImageSheet,
 
 inline const wfkit::ButtonStyle HomeButton = pushButton(tabImageSheet, "bt_home");
 inline const wfkit::ButtonStyle Blue = labelled(pushButton(tabImageSheet, "bt_blue"), 15, engine::kWhite);
+inline const wfkit::ButtonStyle Red = labelled(pushButton(tabImageSheet, "bt_red"), 15, engine::kWhite);
 inline const wfkit::ButtonStyle Green = labelled(pushButton(tabImageSheet, "bt_green"), 15, engine::kWhite);
 inline const wfkit::ButtonStyle NoAds = pushButton(tabImageSheet, "bt_noads");
 inline const wfkit::ButtonStyle ShareButton = pushButton(tabImageSheet, "bt_share");

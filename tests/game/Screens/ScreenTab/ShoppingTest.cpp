@@ -73,6 +73,8 @@ TEST_F(Upgrades, CanAllBeReachedReadAboutAndHurriedToTheirTop) {
             tap(menus.upgradeCell(kind).localToContent());
             const engine::Group& balloon = only<InfoBalloon>().balloon();
             ASSERT_EQ(balloon.height(), balloon.child(0).height()) << "the text overflows: " << name;
+            ASSERT_LE(balloon.contentBounds().xMax, context().screen.screenRight) << name;
+            ASSERT_LE(balloon.contentBounds().yMax, context().screen.screenBottom + 1e-6) << name;
 
             ASSERT_TRUE(menus.buy(kind)) << name;
             const double left = diamonds() - context().upgradables.paramsOf(kind).upgradeHardCurrencyHurryPrice;
