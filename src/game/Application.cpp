@@ -34,6 +34,7 @@ engine::ContentConfig contentConfig() {
 struct Application::Services {
     Services(engine::Runtime& host, const engine::Json& settings)
         : runtime(host), config(gameConfig(settings)), library(host, config) {
+        wfkit::defineOptionalServices(context, config.optionalServices, config.twitter);
         wfkit::bootStep("WFFBService", [this] { fbService.start(); });
     }
     ~Services() { library.releaseDependents(); }

@@ -3,8 +3,14 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/device/NotificationEvent.h"
 #include "game/WFConfig/SettingsReader.h"
+#include "support/engine/LoopbackServer.h"
 #include "support/game/GameTest.h"
+#include "wfkit/Core/WFRequire.h"
+#include "wfkit/OptionalServices.h"
+#include "wfkit/Social/WFTwitter.h"
+#include "wfkit/Social/WFURLSchemeHandler.h"
 
 namespace game {
 namespace {
@@ -32,6 +38,7 @@ TEST_F(Boot, BadSettingsAreNamedBeforeAnythingIsWritten) {
         {R"({"debug": "yes"})", R"("debug" must be true or false)"},
         {R"({"appstoreID": 12})", R"("appstoreID" must be a text)"},
         {R"({"store": "corner"})", R"("store" must be one of "apple", "google", "amazon")"},
+        {R"({"linkTargets": {"pizza": {"sheme": "p"}}})", R"(unknown setting "linkTargets.pizza.sheme")"},
         {R"({"degub": true})", R"(unknown setting "degub")"},
     };
     for (const auto& [json, message] : cases) {
@@ -39,6 +46,41 @@ TEST_F(Boot, BadSettingsAreNamedBeforeAnythingIsWritten) {
         EXPECT_THAT([&] { boot(); }, ThrowsMessage<engine::Error>(HasSubstr(message)));
     }
     EXPECT_TRUE(std::filesystem::is_empty(device.paths.documents));
+}
+
+TEST_F(Boot, PushAndPromotionsWaitToBeLoadedAndTheSecretIsNeverPrinted) {
+    const support::LoopbackServer server({.status = 500});
+    settingsJson = engine::Json{{"debug", true},
+                                {"promo", {{"url", server.url("/promo.json")}}},
+                                {"push", {{"serviceURL", server.url("")}, {"appKey", "key"}, {"appSecret", "hush"}}}}
+                       .dump();
+    wfkit::WFRequire& modules = context().modules;
+    runtime().broadcast(engine::kRemoteRegistration, {"early"});
+    finishRequests();
+    EXPECT_TRUE(server.requests().empty());
+
+    ASSERT_TRUE(modules.load<wfkit::WFPromo>("wfkit.WFPromo"));
+    finishRequests();
+    ASSERT_TRUE(modules.load<wfkit::WFPush>("wfkit.WFPush"));
+    runtime().broadcast(engine::kRemoteRegistration, {"token"});
+    finishRequests();
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].path, "/promo.json");
+    EXPECT_EQ(requests[1].headers.at("Authorization"), "Basic a2V5Omh1c2g=");
+    EXPECT_THAT(device.printed, testing::Not(testing::Contains(AnyOf(HasSubstr("hush"), HasSubstr("a2V5Omh1c2g")))));
+}
+
+TEST_F(Boot, LinksAndTweetsGoWhereTheSettingsSay) {
+    settingsJson = R"({"linkTargets": {"pizza": {"scheme": "pizzashop"}}, "twitter": {"intentUrl": "https://t.test"}})";
+    wfkit::WFRequire& modules = context().modules;
+    modules.oldRequire<wfkit::WFInterAppCommunication>("wfkit.WFInterAppCommunication").redirectTo("pizza", "gift");
+    modules.oldRequire<wfkit::WFTwitter>("wfkit.WFTwitter").tweet({});
+    ASSERT_THAT(device.openedURLs, testing::ElementsAre(testing::StartsWith("pizzashop://"), "https://t.test"));
+
+    const auto& handler = modules.oldRequire<wfkit::WFURLSchemeHandler>("wfkit.WFURLSchemeHandler");
+    runtime().sendSystemEvent({engine::SystemEvent::Type::kApplicationOpen, device.openedURLs[0]});
+    EXPECT_EQ(handler.params().at("contents").at("data").at("data"), "gift");
 }
 
 TEST(Settings, NestedAndPerStoreValuesAreReadAndChecked) {

@@ -45,6 +45,10 @@ void SettingsReader::read(std::string_view key, std::string& value) {
     }
 }
 
+void SettingsReader::read(std::string_view key, std::optional<std::string>& value) {
+    if (find(key)) read(key, value.emplace());
+}
+
 void SettingsReader::read(std::string_view key, wfkit::PerStore<std::string>& value) {
     const Json* setting = find(key);
     if (!setting) return;
@@ -55,6 +59,16 @@ void SettingsReader::read(std::string_view key, wfkit::PerStore<std::string>& va
     read(keyFor("iOS"), value.iOS);
     read(keyFor("android"), value.android);
     read(keyFor("amazon"), value.amazon);
+}
+
+std::vector<std::string> SettingsReader::namesIn(std::string_view key) {
+    const Json* section = find(key);
+    if (!section) return {};
+    expect(section->is_object(), key, "an object");
+    sections_.insert(section);
+    std::vector<std::string> names;
+    for (const auto& member : section->items()) names.push_back(member.key());
+    return names;
 }
 
 void SettingsReader::rejectUnknownKeys() const {

@@ -22,6 +22,7 @@ public:
     void read(std::string_view key, bool& value);
     void read(std::string_view key, double& value);
     void read(std::string_view key, std::string& value);
+    void read(std::string_view key, std::optional<std::string>& value);
     /// One text for every store, or {"iOS", "android", "amazon"}.
     void read(std::string_view key, wfkit::PerStore<std::string>& value);
 
@@ -31,6 +32,9 @@ public:
         for (const auto& entry : names) choices.push_back(entry.name);
         if (const auto index = readChoice(key, choices)) value = names[*index].value;
     }
+
+    /// The keys of an object whose members the user names.
+    std::vector<std::string> namesIn(std::string_view key);
 
     /// To be called last: a misspelt key must not pass for a default.
     void rejectUnknownKeys() const;

@@ -79,6 +79,30 @@ wfkit::WFTwitterConfig twitterConfig(SettingsReader& settings) {
     return config;
 }
 
+wfkit::WFPushConfig pushConfig(SettingsReader& settings) {
+    wfkit::WFPushConfig config;
+    settings.read("push.serviceURL", config.serviceURL);
+    settings.read("push.appKey", config.appKey);
+    settings.read("push.appSecret", config.appSecret);
+    settings.read("push.linkBaseURL", config.linkBaseURL);
+    settings.read("push.shortLinkURL", config.shortLinkURL);
+    settings.read("push.linkRegex", config.linkRegex);
+    return config;
+}
+
+wfkit::WFInterAppCommunicationConfig linkTargets(SettingsReader& settings) {
+    wfkit::WFInterAppCommunicationConfig targets;
+    for (const std::string& id : settings.namesIn("linkTargets")) {
+        const std::string prefix = "linkTargets." + id;
+        wfkit::LinkTarget& target = targets[id];
+        settings.read(prefix + ".scheme", target.scheme);
+        settings.read(prefix + ".appleID", target.storeIds.appleID);
+        settings.read(prefix + ".nookAppEAN", target.storeIds.nookAppEAN);
+        settings.read(prefix + ".bundleID", target.storeIds.bundleID);
+    }
+    return targets;
+}
+
 wfkit::WFTagsManagerConfig tagsConfig(SettingsReader& settings) {
     wfkit::WFTagsManagerConfig config{
         .fileList = {"DefaultTagsData/Settings.json", "DefaultTagsData/HardCurrency.json",
@@ -111,6 +135,8 @@ GameConfig gameConfig(const engine::Json& settings) {
     config.ads = adsConfig(reader);
     config.fb = fbConfig(reader, config.makerPage);
     config.twitter = twitterConfig(reader);
+    config.optionalServices = {.push = pushConfig(reader), .linkTargets = linkTargets(reader)};
+    reader.read("promo.url", config.optionalServices.promo.url);
     config.tags = tagsConfig(reader);
     config.credits = creditsConfig;
     config.products = productsConfig;

@@ -4,11 +4,13 @@
 #include "engine/core/Json.h"
 #include "game/WFConfig/MakerPage.h"
 #include "wfkit/LibraryConfig.h"
+#include "wfkit/OptionalServices.h"
 
 namespace game {
 
 struct GameConfig : wfkit::LibraryConfig {
     MakerPage makerPage;
+    wfkit::OptionalServicesConfig optionalServices;
 };
 
 /// Throws, naming the key, for a setting that is unknown or of the wrong kind.
