@@ -64,13 +64,16 @@ public:
     /// Ignores one that is not supported, or in which the screen has no top.
     void setOrientation(engine::DeviceOrientation orientation);
 
+    /// Calibrated and scaled, but not limited. The reading becomes the latest.
+    Tilt getGravityForEvent(const engine::AccelerometerEvent& reading);
+    /// Takes a reading as the active control does.
+    void onAccelerate(const engine::AccelerometerEvent& reading);
+
     /// What was last posted.
     const AccelerometerControlEvent& state() const { return state_; }
 
 private:
     bool supports(engine::DeviceOrientation orientation) const;
-    Tilt getGravityForEvent(const engine::AccelerometerEvent& reading);
-    void onAccelerate(const engine::AccelerometerEvent& reading);
 
     engine::Runtime& runtime_;
     AccelerometerControlParams params_;

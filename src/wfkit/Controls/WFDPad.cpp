@@ -89,18 +89,35 @@ void WFDPad::pressButton(DPadButton* button) {
     if (!button) return;
     pressed_ = button;
     button->setPressed(true);
-    if (holdDelayTime_) startTimer(kHoldDelayTimerID, *holdDelayTime_, [this] { startHoldRefresh(); });
+    resetHoldDelay();
 }
 
 void WFDPad::releaseAllButtons() {
     pressed_ = nullptr;
     for (DPadButton* button : buttons_) button->setPressed(false);
-    stopAllTimers();
+    stopHoldDelay();
+    stopHoldRefresh();
+}
+
+void WFDPad::refresh() {
+    if (pressed_) announce(Phase::kPressed, *pressed_);
+}
+
+void WFDPad::startHoldDelay() {
+    if (holdDelayTime_) startTimer(kHoldDelayTimerID, *holdDelayTime_, [this] { startHoldRefresh(); });
+}
+
+void WFDPad::stopHoldDelay() {
+    stopTimer(kHoldDelayTimerID);
 }
 
 void WFDPad::startHoldRefresh() {
-    const auto refresh = [this] { announce(Phase::kPressed, *pressed_); };
-    startTimer(kHoldRefreshTimerID, holdRefreshTime_, refresh, engine::Timers::kEndless);
+    const auto repeat = [this] { refresh(); };
+    startTimer(kHoldRefreshTimerID, holdRefreshTime_, repeat, engine::Timers::kEndless);
+}
+
+void WFDPad::stopHoldRefresh() {
+    stopTimer(kHoldRefreshTimerID);
 }
 
 void WFDPad::onButtonTouch(const TouchEvent& event) {

@@ -82,10 +82,19 @@ public:
     void pressButton(DPadButton* button);
     void releaseAllButtons();
 
+    /// Dispatches one repeat of the pressed button, if there is one.
+    void refresh();
+    /// The wait before the repeats. Without a `holdDelayTime` there is none, and no repeats follow.
+    void startHoldDelay();
+    void stopHoldDelay();
+    void resetHoldDelay() { startHoldDelay(); }
+    /// The repeats themselves.
+    void startHoldRefresh();
+    void stopHoldRefresh();
+
 private:
     void onButtonTouch(const engine::TouchEvent& event);
     void slideTo(DPadButton* button);
-    void startHoldRefresh();
     void announce(DPadEvent::Phase phase, engine::DisplayObject& target);
 
     std::optional<engine::Millis> holdDelayTime_;

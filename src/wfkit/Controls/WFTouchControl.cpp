@@ -42,7 +42,7 @@ void WFTouchControl::onBegan(const TouchEvent& event) {
     touches_.push_back(event);
     position_ = event.position;
     if (touches_.size() > 1) return;
-    runtime_.input().setFocus(*group_);
+    setFocus();
     post(event);
 }
 
@@ -60,6 +60,10 @@ void WFTouchControl::onOver(const TouchEvent& event) {
 void WFTouchControl::post(const TouchEvent& event) {
     position_ = event.position;
     runtime_.events().dispatch(kTouchControl, {event.phase, event.position, event});
+}
+
+void WFTouchControl::setFocus() {
+    if (group_) runtime_.input().setFocus(*group_);
 }
 
 void WFTouchControl::removeFocus() {

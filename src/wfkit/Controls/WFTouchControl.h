@@ -34,6 +34,9 @@ public:
     void activate();
     /// Forgets the fingers and posts an end, whether one was down or not.
     void deactivate();
+    /// The group's hold on all touches, which it has by itself while a finger is down.
+    void setFocus();
+    void removeFocus();
 
     std::optional<engine::Vec2> position() const { return position_; }
 
@@ -43,7 +46,6 @@ private:
     void onOver(const engine::TouchEvent& event);
     bool isActiveTouch(engine::TouchId id) const { return !touches_.empty() && touches_.back().id == id; }
     void post(const engine::TouchEvent& event);
-    void removeFocus();
 
     engine::Runtime& runtime_;
     engine::Handle<engine::DisplayObject> group_;

@@ -296,6 +296,24 @@ TEST_F(DPad, AFingerSlidesFromZoneToZoneAndOffThePad) {
                                   "pressed down", "pressed left", "released left"}));
 }
 
+TEST_F(DPad, TheRepeatsCanBeStoppedAndStartedByHand) {
+    create({.holdDelayTime = 300ms});
+    pad->startHoldRefresh();
+    advance(100ms);
+    pad->pressButton(&pad->button(DPadDirection::kDPadUp));
+    advance(200ms);
+    pad->resetHoldDelay();
+    advance(200ms);
+    pad->stopHoldDelay();
+    advance(1s);
+    EXPECT_EQ(takeCalls(), Calls{});
+    pad->startHoldRefresh();
+    advance(100ms);
+    pad->stopHoldRefresh();
+    advance(1s);
+    EXPECT_EQ(takeCalls(), Calls{"repeat up"});
+}
+
 TEST_F(DPad, AHeldButtonRepeatsUntilTheFingerOrThePadGoes) {
     create({.holdDelayTime = 300ms});
     touchDown(kCenter);
