@@ -59,18 +59,17 @@ void WFPromo::onDocument(const engine::HttpResponse& response) {
 
 void WFPromo::registerPromotion(const std::string& tag, JsonView entry) {
     const std::string id = idOf(entry["id"]);
-    const std::optional<std::string> productName = entry["product"].text();
+    const std::string productName = entry["product"].text("");
     const std::optional<WFProduct> ownProduct = productOf(entry["product"]);
-    if (id.empty() || (!productName && !ownProduct)) return;
+    if (id.empty() || (productName.empty() && !ownProduct)) return;
 
     WFProducts& products = context_.products;
-    promotions_[tag] = {
-        .id = id,
-        .product = ownProduct ? &products.addNewProduct(*ownProduct) : products.getProduct(*productName),
-        .text = entry["alertText"].text(""),
-        .limit = entry["limit"].number(1),
-        .acceptButton = entry["acceptButton"].text("Yes!"),
-        .refuseButton = entry["refuseButton"].text("No, thanks.")};
+    promotions_[tag] = {.id = id,
+                        .product = ownProduct ? &products.addNewProduct(*ownProduct) : products.getProduct(productName),
+                        .text = entry["alertText"].text(""),
+                        .limit = entry["limit"].number(1),
+                        .acceptButton = entry["acceptButton"].text("Yes!"),
+                        .refuseButton = entry["refuseButton"].text("No, thanks.")};
 }
 
 void WFPromo::displayPromo(std::string_view tag) {

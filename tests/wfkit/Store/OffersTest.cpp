@@ -65,6 +65,7 @@ TEST_F(Promotions, WhatIsMalformedIsSkipped) {
              "[1]",
              R"({"InitPromotion": 3})",
              R"({"InitPromotion": {"product": "style"}})",
+             R"({"InitPromotion": {"id": "a", "product": ""}})",
              R"({"InitPromotion": {"id": "a", "product": {"consumable": true}}})",
              R"({"InitPromotion": {"id": "a", "product": {"name": "style", "chargeCredits": [{"name": "coins"}]}}})",
          }) {
