@@ -11,6 +11,7 @@ namespace wfkit {
 
 using engine::Bounds;
 using engine::DisplayObject;
+using engine::Lifetime;
 using Phase = StageEvent::Phase;
 
 namespace {
@@ -31,21 +32,31 @@ WFStage::WFStage(const CoreContext& context, engine::Group& group, const StageCo
     setConfiguration(configuration);
 }
 
-// Every walk is over a copy, since listeners and hooks add and remove as they please.
 void WFStage::update(std::optional<int> tick) {
+    const Lifetime self(*this);
     tick_ = tick.value_or(tick_ + 1);
     removeItemsFromStage(std::exchange(itemsToRemove_, {}));
+    if (self.isAlive()) removeItemsOutOfFrame();
+    if (self.isAlive()) updateBuffer();
+    if (self.isAlive()) streamInDueRecords();
+}
 
+// Every walk is over a copy, since listeners and hooks add and remove as they please.
+void WFStage::removeItemsOutOfFrame() {
+    const Lifetime self(*this);
     items_ = items();
     const std::vector<Item> staged = items_;
     for (const Item& item : staged | std::views::reverse) {
-        if (item && shouldRemoveItem(*item)) removeItemFromStage(*item);
+        if (self.isAlive() && item && shouldRemoveItem(*item)) removeItemFromStage(*item);
     }
+}
 
-    updateBuffer();
+void WFStage::streamInDueRecords() {
+    const Lifetime self(*this);
     const std::vector<Record> buffered = itemParamsBuffer_;
     for (const Record& record : buffered | std::views::reverse) {
-        if (!group_ || std::ranges::find(itemParamsBuffer_, record) == itemParamsBuffer_.end()) continue;
+        if (!self.isAlive() || !group_) return;
+        if (std::ranges::find(itemParamsBuffer_, record) == itemParamsBuffer_.end()) continue;
         if (configuration_.shouldAddItemOnUpdate && shouldInsertItemWithParams(*record)) {
             streamIn(record);
         } else if (shouldRemoveItemParams(*record)) {
@@ -67,8 +78,7 @@ void WFStage::setConfiguration(const StageConfiguration& configuration) {
 
 void WFStage::updateBuffer() {
     if (std::ssize(itemParamsBuffer_) >= configuration_.minimumBufferSize) return;
-    dispatchStageEvent(Phase::kLowBuffer);
-    if (addItemParamsToBuffer_) addItemParamsToBuffer_(*this);
+    if (dispatchStageEvent(Phase::kLowBuffer) && addItemParamsToBuffer_) addItemParamsToBuffer_(*this);
 }
 
 void WFStage::addParamsToBuffer(Record record) {
@@ -95,8 +105,9 @@ WFStage::Record WFStage::recordAt(int index) const {
 
 /// The record is looked for afresh: buffering another from the "add" event has shifted its index.
 void WFStage::streamIn(Record record) {
+    const Lifetime self(*this);
     addItemToStage(*record);
-    removeParamsFromBuffer(*record);
+    if (self.isAlive()) removeParamsFromBuffer(*record);
 }
 
 void WFStage::addItemToStage(const StageItemParams& record) {
@@ -116,20 +127,23 @@ void WFStage::removeItemFromStage(DisplayObject& item) {
     if (std::ranges::none_of(items_, isThis)) return;
     // A remover may detach the item rather than remove it, and it has to last until the second event.
     const auto keptAlive = item.shared_from_this();
-    dispatchStageEvent(Phase::kRemove, &item);
+    if (!dispatchStageEvent(Phase::kRemove, &item)) return;
     std::erase_if(items_, isThis);
     removeItem(item);
     dispatchStageEvent(Phase::kDidRemove, &item);
 }
 
 void WFStage::removeItemsFromStage(std::vector<Item> items) {
+    const Lifetime self(*this);
     for (const Item& item : items | std::views::reverse) {
-        if (item) removeItemFromStage(*item);
+        if (self.isAlive() && item) removeItemFromStage(*item);
     }
 }
 
 void WFStage::removeAllItemsFromStage() {
+    const Lifetime self(*this);
     removeItemsFromStage(items_);
+    if (!self.isAlive()) return;
     items_.clear();
     itemsToRemove_.clear();
     clearBuffer();
@@ -207,10 +221,12 @@ bool WFStage::shouldRemoveItem(const DisplayObject& item) const {
     return rectIsOutOfFrame(item.contentBounds());
 }
 
-void WFStage::dispatchStageEvent(Phase phase, DisplayObject* item) {
+bool WFStage::dispatchStageEvent(Phase phase, DisplayObject* item) {
+    const Lifetime self(*this);
     const StageEvent event{.phase = phase, .target = this, .item = item};
     if (group_) group_->dispatch(kStageEvent, event);
-    context_.runtime.events().dispatch(kStageEvent, event);
+    if (self.isAlive()) context_.runtime.events().dispatch(kStageEvent, event);
+    return self.isAlive();
 }
 
 }  // namespace wfkit

@@ -1,6 +1,7 @@
 /// Streams items in and out of a group as the view moves over a large world. Records wait in a buffer until their
 /// trigger rectangle comes into the insert frame, and the items made from them go once they have left both that and the
-/// remove frame. The owner calls `update` whenever the view has moved.
+/// remove frame. The owner calls `update` whenever the view has moved. A listener of the stage's events may change
+/// the stage, or destroy it.
 #pragma once
 
 #include <functional>
@@ -117,10 +118,13 @@ protected:
     /// Makes the item and inserts it into the group.
     virtual engine::DisplayObject& addItem(const StageItemParams& record);
     virtual void removeItem(engine::DisplayObject& item) { item.removeSelf(); }
-    void dispatchStageEvent(StageEvent::Phase phase, engine::DisplayObject* item = nullptr);
+    /// False when a listener has destroyed the stage.
+    bool dispatchStageEvent(StageEvent::Phase phase, engine::DisplayObject* item = nullptr);
 
 private:
     Record recordAt(int index) const;
+    void removeItemsOutOfFrame();
+    void streamInDueRecords();
     void streamIn(Record record);
 
     const CoreContext& context_;

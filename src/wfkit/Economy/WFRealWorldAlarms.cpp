@@ -155,7 +155,10 @@ void WFRealWorldAlarms::waitFor(double alarmTime, double reference) {
 
 void WFRealWorldAlarms::fire(double alarmTime) {
     pendingTime_.reset();
-    if (const auto lastPosted = postPastAlarms([&](const Alarm& alarm) { return alarm.time >= alarmTime; })) {
+    const engine::Lifetime self(*this);
+    const auto lastPosted = postPastAlarms([&](const Alarm& alarm) { return alarm.time >= alarmTime; });
+    if (!self.isAlive()) return;
+    if (lastPosted) {
         reschedule(*lastPosted);
     } else {
         // The device's clock was set back, or runs a little behind game time.
@@ -164,11 +167,12 @@ void WFRealWorldAlarms::fire(double alarmTime) {
 }
 
 std::optional<double> WFRealWorldAlarms::postPastAlarms(const std::function<bool(const Alarm&)>& isWanted) {
-    // Collected first, since listeners clean the schedule.
+    // Collected first, since listeners clean the schedule, or destroy this object.
+    WFNotification& centre = context_.notifications;
     std::vector<Alarm> due;
     std::ranges::copy_if(schedule_, std::back_inserter(due),
                          [&, time = now()](const Alarm& alarm) { return alarm.time <= time && isWanted(alarm); });
-    for (const Alarm& alarm : due) notifyPath<double>(context_.notifications, alarm.notification, alarm.time);
+    for (const Alarm& alarm : due) notifyPath<double>(centre, alarm.notification, alarm.time);
     return due.empty() ? std::nullopt : std::optional(due.back().time);
 }
 

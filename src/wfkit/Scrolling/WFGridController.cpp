@@ -59,13 +59,6 @@ struct WFGridController::BufferedCell : StageItemParams {
     GridIndex imageIndex;
 };
 
-void WFGridController::CellRange::include(GridIndex index) {
-    minCol = std::min(minCol, index.column);
-    maxCol = std::max(maxCol, index.column);
-    minRow = std::min(minRow, index.row);
-    maxRow = std::max(maxRow, index.row);
-}
-
 WFGridController::WFGridController(const CoreContext& context, WFStyle& style, engine::Group& group, GridParams params)
     : WFStage(context, group, framesAround(context.screen, params)),
       context_(context),
@@ -86,9 +79,12 @@ WFGridController::WFGridController(const CoreContext& context, WFStyle& style, e
 }
 
 void WFGridController::update(std::optional<int> tick) {
+    const engine::Lifetime self(*this);
     if (cellGroup_) WFStage::update(tick);
-    // A listener of the stage may have removed the group.
-    if (cellGroup_) updateBoundaryBuffer(boundary());
+    // A listener of the stage may have removed the group, or this controller.
+    if (!self.isAlive() || !cellGroup_) return;
+    updateBoundary();
+    updateBoundaryBuffer();
 }
 
 void WFGridController::loadCoordinate(Vec2 topLeft) {
@@ -143,6 +139,7 @@ DisplayObject& WFGridController::addItem(const StageItemParams& record) {
     engine::require(buffered != nullptr, "ERROR : WFGridController : addItem - the record is not a cell");
     const GridCell cell = cellAt(buffered->imageIndex);
     DisplayObject& item = cell.image ? addImage(cell, buffered->index) : addPlaceholder(buffered->index);
+    addIndexToBoundary(buffered->index);
     setOccupiedForColumnRow(true, buffered->index);
     return item;
 }
@@ -182,17 +179,25 @@ DisplayObject& WFGridController::addPlaceholder(GridIndex index) {
     return *placeholders_.emplace_back(placeholder);
 }
 
-WFGridController::CellRange WFGridController::boundary() const {
+void WFGridController::updateBoundary() {
     const Bounds frame = getInsertFrame();
     const GridIndex first = indexForPosition({frame.xMin, frame.yMin});
     const GridIndex last = indexForPosition({frame.xMax, frame.yMax});
-    CellRange range{first.column, last.column, first.row, last.row};
-    for (const Item& item : items()) range.include(indexForPosition(item->position()));
-    return range;
+    boundary_ = {first.column, last.column, first.row, last.row};
+    for (const Item& item : items()) addIndexToBoundary(indexForPosition(item->position()));
+}
+
+void WFGridController::addIndexToBoundary(GridIndex index) {
+    const auto [column, row] = index;
+    const CellRange range = boundary_.value_or(CellRange{column, column, row, row});
+    boundary_ = {std::min(range.minCol, column), std::max(range.maxCol, column), std::min(range.minRow, row),
+                 std::max(range.maxRow, row)};
 }
 
 /// Cells are made, and so stacked, in the order in which they are buffered: the range, its sides, its corners.
-void WFGridController::updateBoundaryBuffer(const CellRange& range) {
+void WFGridController::updateBoundaryBuffer() {
+    if (!boundary_) return;
+    const CellRange range = *boundary_;
     const int left = range.minCol - 1;
     const int right = range.maxCol + 1;
     const int above = range.minRow - 1;

@@ -99,6 +99,12 @@ public:
     /// Skips a cell that is occupied or lies outside the grid.
     void addBufferParamsForColumnRow(GridIndex index);
 
+    /// The bounds become the cells under the insert frame and those of the living items.
+    void updateBoundary();
+    void addIndexToBoundary(GridIndex index);
+    /// Buffers the cells of the bounds and of the ring around them, in place of all others.
+    void updateBoundaryBuffer();
+
 private:
     struct BufferedCell;
     struct CellRange {
@@ -106,8 +112,6 @@ private:
         int maxCol = 0;
         int minRow = 0;
         int maxRow = 0;
-
-        void include(GridIndex index);
     };
 
     engine::DisplayObject& addItem(const StageItemParams& record) override;
@@ -116,9 +120,6 @@ private:
     GridCell cellAt(GridIndex imageIndex) const;
     engine::DisplayObject& addImage(const GridCell& cell, GridIndex index);
     engine::DisplayObject& addPlaceholder(GridIndex index);
-    /// The cells under the insert frame and those of the living items.
-    CellRange boundary() const;
-    void updateBoundaryBuffer(const CellRange& range);
     void bufferRowByRow(const CellRange& range);
 
     const CoreContext& context_;
@@ -127,6 +128,7 @@ private:
     GridParams params_;
     GridParams::Dimensions dimensions_;
     std::set<GridIndex> occupied_;
+    std::optional<CellRange> boundary_;
     /// The items of the empty cells, which are in no group.
     std::vector<std::shared_ptr<engine::DisplayObject>> placeholders_;
 };

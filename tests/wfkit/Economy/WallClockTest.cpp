@@ -31,8 +31,9 @@ protected:
         object().gameObject_start();
         return object();
     }
+    void destroy() { object_.reset(); }
     void closeFor(double seconds) {
-        object_.reset();
+        destroy();
         kill();
         device.epochSeconds += seconds;
     }
@@ -174,6 +175,18 @@ TEST_F(Alarms, ArePostedOnceInOrderOfTimeAndThenOfAdding) {
     advance(5s);
     EXPECT_THAT(heard(), ElementsAre("a@3"));
     EXPECT_EQ(object().schedule().size(), 2u);
+}
+
+TEST_F(Alarms, AListenerMayDestroyTheirObject) {
+    started();
+    for (const auto delay : {1s, 1s, 2s}) object().newAlarm({"c"}, delay);
+    int posted = 0;
+    const auto listening = context().notifications.registerListener(AlarmNotification{"c"}, [&](double) {
+        ++posted;
+        destroy();
+    });
+    advance(3s);
+    EXPECT_EQ(posted, 2);
 }
 
 TEST_F(Alarms, ACancelledOneIsNotPosted) {

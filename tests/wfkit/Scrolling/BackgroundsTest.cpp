@@ -74,6 +74,23 @@ TEST_F(Grid, CellsGoAtTheExitFrameAndComeBack) {
     }
 }
 
+TEST_F(Grid, AListenerMayDestroyTheControllerInMidUpdate) {
+    using enum StageEvent::Phase;
+    for (const auto fatal : {kAdd, kRemove, kDidRemove}) {
+        group.x = 0;
+        create(oneTile());
+        grid->update();
+        const auto destroying = group.on(kStageEvent, [&](const StageEvent& event) {
+            if (event.phase == fatal) grid.reset();
+        });
+        int heardAfterwards = 0;
+        const auto counting = runtime().events().on(kStageEvent, [&] { heardAfterwards += !grid; });
+        moveTo({-590, 0});
+        EXPECT_FALSE(grid);
+        EXPECT_EQ(heardAfterwards, 0);
+    }
+}
+
 TEST_F(Grid, PicturesRepeatOnlyOnTheAxesThatLoop) {
     const GridCell cell;
     create({.images = {{{cell, cell, cell}, {cell, cell, cell}}}, .loops = {.y = false}});
