@@ -1,8 +1,11 @@
+#include <cctype>
 #include <iomanip>
 #include <mutex>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <openssl/hmac.h>
 
 #include "engine/device/CredentialStorage.h"
 #include "support/engine/FakeSheets.h"
@@ -63,7 +66,8 @@ struct FakeCredentialStorage final : engine::CredentialStorage {
     std::map<std::string, std::string> secrets;
 };
 
-/// The network's API. It works out every signature again from what has come over the wire, with the secrets it knows.
+/// The network's API. It works out every signature again from what has come over the wire, with the secrets it knows,
+/// and without the client's signer or its escaping, whose mistakes it would otherwise repeat.
 class TweetServer {
 public:
     std::string url() const { return server_.url(); }
@@ -85,20 +89,49 @@ private:
         return params;
     }
 
+    static std::string escape(std::string_view text) {
+        std::string escaped;
+        for (const unsigned char byte : text) {
+            const bool isUnreserved = std::isalnum(byte) || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+            escaped += isUnreserved ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
+        }
+        return escaped;
+    }
+
+    static std::string hmacSha1(const std::string& key, const std::string& text) {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned size = 0;
+        HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
+             text.size(), digest, &size);
+        return engine::base64Encode(std::string(digest, digest + size));
+    }
+
+    /// By section 3.4 of RFC 5849.
+    std::string signatureOf(const LoopbackServer::Request& request, const std::map<std::string, std::string>& protocol,
+                            const std::string& tokenSecret) const {
+        std::set<std::pair<std::string, std::string>> sorted;
+        for (const auto& params : {request.params, protocol}) {
+            for (const auto& [name, value] : params) sorted.emplace(escape(name), escape(value));
+        }
+        std::string query;
+        for (const auto& [name, value] : sorted) query += (query.empty() ? "" : "&") + name + "=" + value;
+        return hmacSha1(escape("consumer&secret") + "&" + escape(tokenSecret),
+                        request.method + "&" + escape(server_.url(request.path)) + "&" + escape(query));
+    }
+
     Reply answer(const LoopbackServer::Request& request) {
         const std::scoped_lock lock(mutex_);
         auto protocol = protocolParams(request.headers.at("Authorization"));
         const std::string signature = protocol.extract("oauth_signature").mapped();
         const std::string token = protocol.contains("oauth_token") ? protocol["oauth_token"] : "";
-        const std::string expected = oauthSignature({.method = request.method,
-                                                     .url = server_.url(request.path),
-                                                     .params = {request.params.begin(), request.params.end()},
-                                                     .protocolParams = {protocol.begin(), protocol.end()},
-                                                     .consumer = {.secret = "consumer&secret"},
-                                                     .token = {.secret = secrets_[token]}});
+        const bool isSigned = signature == signatureOf(request, protocol, secrets_[token]) &&
+                              protocol["oauth_signature_method"] == "HMAC-SHA1" && protocol.contains("oauth_timestamp");
+        const bool hasItsToken = token == (request.path == "/oauth/request_token"  ? ""
+                                           : request.path == "/oauth/access_token" ? "REQ"
+                                                                                   : "ACC");
         const bool isVerified = request.path != "/oauth/access_token" || protocol["oauth_verifier"] == "yes";
         const bool isFresh = nonces_.insert(protocol["oauth_nonce"]).second;
-        if (signature == expected && isVerified && isFresh && protocol["oauth_consumer_key"] == "key") {
+        if (isSigned && hasItsToken && isVerified && isFresh && protocol["oauth_consumer_key"] == "key") {
             return replies_[request.path];
         }
         return {401, R"({"errors":[{"code":32,"message":"Bad signature"}]})"};
@@ -155,7 +188,7 @@ protected:
 };
 
 TEST_F(TweetClient, LogsInPostsAndNeedsNoWebViewAfterARestart) {
-    const std::string message = "Top #1 & 100% caf\xC3\xA9 = a+b";
+    const std::string message = "Top #1 & 100% caf\xC3\xA9 = a+b*~";
     twitter().tweet(message, report());
     settle();
     EXPECT_EQ(webViews.pages.at(0).url, server.url() + "oauth/authenticate?oauth_token=REQ");
@@ -212,6 +245,11 @@ TEST_F(TweetClient, LoginNeedsGoodKeysAndBothHalvesOfTheToken) {
     EXPECT_FALSE(twitter().isLoggedIn());
     EXPECT_EQ(hits(), Lines{"error|WFTwitter - requestAccessToken onError: Request -> Access Token conversion response "
                             "in unexpect format: oauth_token=<hidden>&user_id=7"});
+
+    keyring.secrets[kSaved] = R"({"secret":"WRONG","token":"ACC"})";
+    twitter().restoreSavedAccessToken(report());
+    settle();
+    EXPECT_EQ(outcome, "error: ");
 
     config.twitter.secret = "wrong";
     restart();
