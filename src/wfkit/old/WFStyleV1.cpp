@@ -12,19 +12,28 @@ namespace {
 constexpr StyleKind<ButtonStyleV1> kButtonStylesV1{"buttons", &StyleSheet::buttonsV1};
 constexpr double kOutlineWidth = 1;
 
-/// Measures as its picture or rectangle, so that a label that sticks out does not move it.
-class ButtonV1 final : public Button {
+/// A block that goes on measuring what it was pinned to, so that no later change of its parts moves it.
+template <class Block>
+class Pinned final : public Block {
 public:
-    ButtonV1(engine::Runtime& runtime, const ButtonOptionsV1& options)
-        : Button(runtime, options), bounds_(child(0).boundsInParent()) {
-        labelText()->setAnchor(options.labelReferencePoint);
-    }
+    using Block::Block;
 
-    std::optional<engine::Bounds> localBounds() const override { return bounds_; }
+    void pinTo(std::optional<engine::Bounds> bounds) { bounds_ = bounds; }
+    std::optional<engine::Bounds> localBounds() const override { return bounds_ ? bounds_ : Block::localBounds(); }
 
 private:
-    engine::Bounds bounds_;
+    std::optional<engine::Bounds> bounds_;
 };
+
+/// Builds `block` again from its own parts, pinned as it stands.
+template <class Block, class... Parts>
+std::shared_ptr<Block> pinned(const Block& block, const Parts&... parts) {
+    const std::optional<engine::Bounds> bounds = block.localBounds();
+    auto rebuilt = std::make_shared<Pinned<Block>>(block.runtime(), parts...);
+    rebuilt->pinTo(bounds);
+    rebuilt->setPosition(block.position());
+    return rebuilt;
+}
 
 ButtonStyle currentFormOf(const ButtonStyleV1& old) {
     ButtonStyle style{.sheet = old.sheet,
@@ -121,6 +130,19 @@ std::shared_ptr<Box> WFStyleV1::newBox(const BoxParams& params) {
     return box;
 }
 
+std::shared_ptr<Header> WFStyleV1::newHeader(const HeaderParams& params) {
+    const auto header = WFStyle::newHeader(params);
+    return pinned(*header, header->background.shared_from_this(),
+                  std::static_pointer_cast<ShadowText>(header->label.shared_from_this()));
+}
+
+std::shared_ptr<PageMarker> WFStyleV1::newPageMarker(const PageMarkerParams& params) {
+    const auto row = WFStyle::newPageMarker(params);
+    std::vector<std::shared_ptr<engine::DisplayObject>> pages;
+    for (engine::DisplayObject* marker : row->markers()) pages.push_back(marker->shared_from_this());
+    return pinned(*row, pages, row->currentMarker().shared_from_this(), engine::Vec2{params.xOffset, params.yOffset});
+}
+
 std::shared_ptr<Holder> WFStyleV1::newHolder(const HolderParams& params) {
     auto holder = WFStyle::newHolder(params);
     holder->anchorChildren = false;
@@ -165,7 +187,11 @@ std::shared_ptr<Button> WFStyleV1::newButton(const ButtonParamsV1& params) {
     options.onReleaseOutside = params.onReleaseOutside;
     options.x = params.x.value_or(context_.screen.centerX);
     options.y = params.y.value_or(context_.screen.centerY);
-    return std::make_shared<ButtonV1>(context_.runtime, options);
+    auto button = std::make_shared<Pinned<Button>>(context_.runtime, options);
+    // To its picture or rectangle: the label may stick out.
+    button->pinTo(button->child(0).boundsInParent());
+    button->labelText()->setAnchor(options.labelReferencePoint);
+    return button;
 }
 
 std::shared_ptr<StateButton<std::string>> WFStyleV1::newStateButton(const StateButtonParamsV1& params) {

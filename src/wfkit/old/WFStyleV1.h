@@ -83,8 +83,6 @@ public:
     using WFStyle::getImageSize;
     using WFStyle::newAlignedText;
     using WFStyle::newBackgroundImage;
-    using WFStyle::newHeader;
-    using WFStyle::newPageMarker;
     using WFStyle::newParallax;
     using WFStyle::newScrollView;
     using WFStyle::newStateImage;
@@ -107,6 +105,9 @@ public:
     std::shared_ptr<engine::Group> newBorder(const BorderParams& params);
     /// Throws for a style with neither a background nor a colour.
     std::shared_ptr<Box> newBox(const BoxParams& params);
+    /// These two are centred once: neither a longer title nor another current page moves them.
+    std::shared_ptr<Header> newHeader(const HeaderParams& params);
+    std::shared_ptr<PageMarker> newPageMarker(const PageMarkerParams& params);
     /// Is placed by the centre of its background, however far the label reaches.
     std::shared_ptr<Holder> newHolder(const HolderParams& params);
     /// The borders are always the style's.

@@ -22,9 +22,12 @@ protected:
                      .gradient = {{{1, GradientStyle{}}}},
                      .background = {{{1, BackgroundStyle{.color = kRed, .width = 40}}}},
                      .border = {{{1, BorderStyle{.topLeftCorner = {.image = block(8, 8), .insetLeft = -4}}}}},
+                     .header = {{{1, HeaderStyle{.image = block(40, 20), .xOffset = 8}}}},
                      .box = {{{1, BoxStyle{.color = kRed, .inset = {.left = 10, .bottom = 20}}}}},
                      .holder = {{{1, HolderStyle{.image = block(20, 20), .xOffset = 5, .anchor = {1, 0.5}}}}},
                      .levelBar = {{{1, LevelBarStyle{plainText, {tab, "xpbar_barbg"}, {tab, "xpbar_fill"}, barMask}}}},
+                     .tableView = {{{1, TableViewStyle{.yOffset = 4, .topBorder = 100, .disableFocus = true}}}},
+                     .pageMarker = {{{1, PageMarkerStyle{block(4, 4), block(8, 8, kRed)}}}},
                      .buttonsV1 = {{{1, ButtonStyleV1{.sheet = general,
                                                       .defaultImage = "bt_restore_notpressed",
                                                       .overImage = "bt_restore_pressed",
@@ -49,7 +52,7 @@ TEST_F(FirstStyleFactory, NeedsAStylesheetWithTheKindEvenForARecord) {
     style().configWFStyle = &later;
     EXPECT_EQ(old().defaultStyleSheet(), &sheet);
     EXPECT_EQ(style().defaultStyleSheet(), &later);
-    EXPECT_NE(errorOf([&] { old().newHeader({}); }).find("has the value nil in the field \"header\""), noText.npos);
+    EXPECT_NE(errorOf([&] { old().getCellStyle(1); }).find("has the value nil in the field \"cell\""), noText.npos);
 }
 
 TEST_F(FirstStyleFactory, TilesThatAreOnlyCountedAreSqueezedToNothing) {
@@ -79,6 +82,27 @@ TEST_F(FirstStyleFactory, PlacesRectanglesBoxesAndHoldersItsOwnWay) {
     EXPECT_DOUBLE_EQ(holder.label.contentBounds().xMax, kMiddle.x + 5);
 }
 
+TEST_F(FirstStyleFactory, AHeaderAndARowOfMarkersStayWhereTheyWerePut) {
+    Header& header = stage().insert(configured().newHeader({.style = 1, .label = "A", .y = 50}));
+    header.setText("A title that sticks out");
+    EXPECT_EQ(header.background.contentBounds().center(), (Vec2{kMiddle.x, 50}));
+
+    PageMarker& pages = stage().insert(configured().newPageMarker({.pageNumber = 3}));
+    const Vec2 last = pages.markers()[2]->contentBounds().center();
+    EXPECT_EQ(last, (Vec2{kMiddle.x + 11, 320}));
+    pages.setIndex(3);
+    EXPECT_EQ(pages.currentMarker().contentBounds().center(), last);
+}
+
+TEST_F(FirstStyleFactory, ATableViewTakesItsBordersFromTheStyleAlone) {
+    const auto row = [&](int, int) { return block(100, 40).builder(); };
+    auto& list = stage().insert(configured().newTableView(
+        {.list = {.numItems = 12, .itemCallback = row, .disableLazy = true, .topBorder = 20}}));
+    drag(kMiddle, kMiddle + Vec2{0, 150});
+    advance(3s);
+    EXPECT_NEAR(list.getItems().front()->contentBounds().yMin, 100, 5);
+}
+
 TEST_F(FirstStyleFactory, AButtonPlacesItsLabelByAPointAndReportsAReleaseOutside) {
     Button& button = stage().insert(configured().newButton(
         {.label = "A label that sticks out", .onRelease = note("inside"), .onReleaseOutside = note("outside")}));
@@ -92,6 +116,18 @@ TEST_F(FirstStyleFactory, AButtonPlacesItsLabelByAPointAndReportsAReleaseOutside
     EXPECT_EQ(picture.fillColor, engine::kWhite);
     drag(kMiddle, kFarAway);
     EXPECT_EQ(takeCalls(), (Calls{"inside", "outside"}));
+}
+
+TEST_F(FirstStyleFactory, AButtonWithoutPicturesIsDrawnAsAnOutlinedRectangle) {
+    const engine::Color blue{0, 0, 1}, green{0, 1, 0};
+    stage().insert(configured().newButton(
+        {.style =
+             ButtonStyleV1{.width = 60, .height = 30, .defaultColor = kRed, .overColor = blue, .strokeColor = green}}));
+    EXPECT_EQ(draw().at(kMiddle), kRed);
+    touchDown(kMiddle);
+    const auto pressed = draw();
+    EXPECT_EQ(pressed.at(kMiddle), blue);
+    EXPECT_GT(pressed.at(kMiddle + Vec2{30, 0}).g, 0.5);
 }
 
 TEST_F(FirstStyleFactory, TheStatesOfAButtonHearNoReleaseOutside) {
