@@ -6,6 +6,7 @@ find_package(CLI11 REQUIRED)
 find_package(box2d REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(AUDIO REQUIRED IMPORTED_TARGET openal libmpg123)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)

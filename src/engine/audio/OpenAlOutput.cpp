@@ -8,6 +8,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mp3Decoder.h"
@@ -20,8 +21,8 @@ namespace {
 constexpr int kStreamBuffers = 16;
 constexpr std::size_t kFramesPerBuffer = 8192;
 
-// Headphone virtualisation would colour a mix that is meant to be heard as it is.
-constexpr ALCint kSpeakerAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+// Headphone virtualisation would colour a mix that is meant to be heard as it is, and effect sends only take memory.
+constexpr ALCint kSpeakerAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
 constexpr ALCint kLoopbackAttributes[] = {ALC_FORMAT_CHANNELS_SOFT,
                                           ALC_STEREO_SOFT,
                                           ALC_FORMAT_TYPE_SOFT,

@@ -54,10 +54,12 @@ Bitmap Bitmap::decode(const std::string& path) {
 }
 
 std::optional<Size> Bitmap::sizeOfPng(const std::string& path) {
-    std::array<char, 24> bytes{};
+    std::array<char, 29> bytes{};
     if (!std::ifstream(path, std::ios::binary).read(bytes.data(), bytes.size())) return std::nullopt;
     const std::string_view header(bytes.data(), bytes.size());
     if (!header.starts_with("\x89PNG\r\n\x1a\n") || header.substr(12, 4) != "IHDR") return std::nullopt;
+    // The rows of an interlaced file do not come in order, so it is left to `decode`.
+    if (header.back() != 0) return std::nullopt;
     const Size size{bigEndian(header.substr(16, 4)), bigEndian(header.substr(20, 4))};
     if (size.width == 0 || size.height == 0) return std::nullopt;
     return size;

@@ -160,11 +160,18 @@ Emitter::Particle Emitter::newParticle() {
 void Emitter::draw(Canvas& canvas) const {
     const ImageSheet& picture = *settings_->picture;
     const SheetFrame& frame = picture.frame(1);
+    const auto scaleOf = [&frame](const Particle& particle) {
+        return std::lerp(particle.startSize, particle.finishSize, particle.age / particle.lifespan) / frame.width;
+    };
+    double largestScale = 0;
+    for (const Particle& particle : particles_) largestScale = std::max(largestScale, scaleOf(particle));
+    canvas.sampleAs(picture, frame, largestScale);
+
     for (const Particle& particle : particles_) {
         const double life = particle.age / particle.lifespan;
         Color color = settings_->startColor.mixed(settings_->finishColor, life);
         if (life < settings_->fadeIn) color.a *= life / settings_->fadeIn;
-        const double scale = std::lerp(particle.startSize, particle.finishSize, life) / frame.width;
+        const double scale = scaleOf(particle);
         canvas.drawFrame(picture, frame, Bounds::around({}, frame.logicalSize()), {color},
                          Transform::of(particle.position, particle.rotation, {scale, scale}));
     }

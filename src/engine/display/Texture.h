@@ -27,6 +27,8 @@ public:
     /// The name that was asked for, without a variant's suffix.
     const std::string& fileName() const { return fileName_; }
 
+    /// The file for a `PngReader`; null when the pixels are in memory already.
+    const std::string* unreadPng() const { return kept_ ? nullptr : &path_; }
     /// Throws when the file is damaged.
     Bitmap decode() const;
     /// How white the picture is, from 0 to 1, at a point given as fractions of its size.

@@ -78,15 +78,15 @@ Bounds extentOf(const Transform& square) {
 
 /// Where to sample a frame that is drawn on the unit square under `square`.
 struct Sampling {
-    Sampling(const ImageSheet& sheet, const SheetFrame& frame, const Transform& square) {
+    Sampling(const ImageSheet& sheet, const SheetFrame& frame, const Transform& square,
+             std::optional<int> fixedLevel = std::nullopt) {
         const Size pixels = sheet.texture->pixels();
         const Vec2 density{pixels.width / sheet.layout.sheetContentWidth,
                            pixels.height / sheet.layout.sheetContentHeight};
         Bounds texels{frame.x * density.x, frame.y * density.y, (frame.x + frame.width) * density.x,
                       (frame.y + frame.height) * density.y};
         int width = static_cast<int>(pixels.width), height = static_cast<int>(pixels.height);
-        while (level + 1 < kPictureLevels && isCrowded(texels.width(), square.a, square.b) &&
-               isCrowded(texels.height(), square.c, square.d)) {
+        while (fixedLevel ? level < *fixedLevel : level + 1 < kPictureLevels && isCrowded(texels, square)) {
             ++level;
             texels = {texels.xMin / 2, texels.yMin / 2, texels.xMax / 2, texels.yMax / 2};
             width /= 2, height /= 2;
@@ -100,6 +100,10 @@ struct Sampling {
         }
         limits = {static_cast<float>((texels.xMin + 0.5) * texel.x), static_cast<float>((texels.yMin + 0.5) * texel.y),
                   static_cast<float>((texels.xMax - 0.5) * texel.x), static_cast<float>((texels.yMax - 0.5) * texel.y)};
+    }
+
+    static bool isCrowded(const Bounds& texels, const Transform& square) {
+        return isCrowded(texels.width(), square.a, square.b) && isCrowded(texels.height(), square.c, square.d);
     }
 
     /// Whether these texels are too many for a side of (dx, dy) pixels, and enough to be halved.
@@ -180,6 +184,7 @@ const DrawList& Canvas::record(Runtime& runtime, Size pixels) {
     drawObject(runtime.root());
     if (runtime.diagnostics().drawMode == DrawMode::kWireframe) reduceToWireframe();
     if (runtime.diagnostics().drawMode == DrawMode::kHybrid) outlineBodies(runtime.root());
+    batcher_.regroup(list_);
     return list_;
 }
 
@@ -247,10 +252,15 @@ Material Canvas::material(Source source, const Tint& tint) const {
             .brightness = static_cast<float>(tint.brightness)};
 }
 
+void Canvas::sampleAs(const ImageSheet& sheet, const SheetFrame& frame, double scale) {
+    const Bounds box{0, 0, frame.width * scale, frame.height * scale};
+    state_.level = Sampling(sheet, frame, state_.transform * onto(box)).level;
+}
+
 void Canvas::drawFrame(const ImageSheet& sheet, const SheetFrame& frame, const Bounds& box, const Tint& tint) {
     const Transform square = state_.transform * onto(box);
     if (isClippedAway(extentOf(square))) return;
-    const Sampling sampling(sheet, frame, square);
+    const Sampling sampling(sheet, frame, square, state_.level);
     Material picture = material(Source::kPicture, tint);
     picture.texture = sheet.texture.get();
     picture.layer = sampling.level;

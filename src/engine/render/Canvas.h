@@ -2,10 +2,12 @@
 /// grown to a scene's size it does not allocate.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/display/Outline.h"
+#include "engine/render/Batcher.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlyphAtlas.h"
 
@@ -47,6 +49,9 @@ public:
     void drawObject(const DisplayObject& child);
     /// Holds until the object is drawn. False when nothing is left to draw on.
     bool clipTo(const Bounds& box);
+    /// Until the object is drawn, frames of any size come from the copy that suits this one at this scale, so that they
+    /// share a draw call.
+    void sampleAs(const ImageSheet& sheet, const SheetFrame& frame, double scale);
     void drawFrame(const ImageSheet& sheet, const SheetFrame& frame, const Bounds& box, const Tint& tint);
     void drawFrame(const ImageSheet& sheet, const SheetFrame& frame, const Bounds& box, const Tint& tint,
                    const Transform& placement);
@@ -54,6 +59,8 @@ public:
     /// Without `triangles` the outline must be convex.
     void fill(std::span<const Vec2> outline, std::span<const Triangle> triangles, const Fill& fill);
     void stroke(std::span<const Vec2> points, const Stroke& stroke);
+    /// Draws nothing, but has the picture made ready for a later frame.
+    void preload(const Texture& texture) { list_.preloads.push_back(&texture); }
     /// An outline that is good until the next call.
     std::span<const Vec2> roundedBox(const Bounds& box, Vec2 radii);
 
@@ -64,6 +71,7 @@ private:
         double alpha = 1;
         BlendMode blendMode = BlendMode::kNormal;
         int clip = 0;
+        std::optional<int> level;
     };
     /// A point of an outline in pixels, and the offset from it that lies one pixel left of both of its edges.
     struct Joint {
@@ -83,6 +91,7 @@ private:
     bool traceJoints(std::span<const Vec2> points, bool isClosed, double reach);
 
     DrawList list_;
+    Batcher batcher_;
     GlyphAtlas glyphs_;
     State state_;
     std::vector<Vec2> outline_;

@@ -76,6 +76,8 @@ struct DrawList {
     std::vector<Quad> quads;
     std::vector<Run> runs;
     std::vector<Clip> clips;
+    /// Pictures that a later frame will need.
+    std::vector<const Texture*> preloads;
 
     Quad& add(const Material& material) {
         if (runs.empty() || runs.back().material != material || runs.back().quadCount == kMaxQuadsInRun) {
@@ -90,6 +92,7 @@ struct DrawList {
         quads.clear();
         runs.clear();
         clips.clear();
+        preloads.clear();
     }
 };
 

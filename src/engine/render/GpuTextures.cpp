@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/display/Texture.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/GlyphAtlas.h"
 
 namespace engine {
 
 GpuTextures::Object::Object(GLenum format, int width, int height, const void* pixels)
-    : bytes_(static_cast<std::size_t>(width) * height * (format == GL_RGBA ? Bitmap::kChannels : 1)) {
+    : format_(format), width_(width), height_(height) {
     glGenTextures(1, &name_);
     bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -23,33 +23,84 @@ GpuTextures::Object::Object(GLenum format, int width, int height, const void* pi
 
 GpuTextures::Object::Object(const Bitmap& bitmap) : Object(GL_RGBA, bitmap.width, bitmap.height, bitmap.bytes.data()) {}
 
-GpuTextures::Object::Object(Object&& other) noexcept : name_(std::exchange(other.name_, 0)), bytes_(other.bytes_) {}
+GpuTextures::Object::Object(Object&& other) noexcept
+    : name_(std::exchange(other.name_, 0)), format_(other.format_), width_(other.width_), height_(other.height_) {}
+
+void GpuTextures::Object::write(int top, const Bitmap& band) const {
+    bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE, band.bytes.data());
+}
+
+/// OpenGL ES reads only from a framebuffer.
+Bitmap GpuTextures::Object::read() const {
+    GLint surface = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &surface);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+
+    Bitmap bitmap{width_, height_, std::vector<std::uint8_t>(bytes())};
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface));
+    glDeleteFramebuffers(1, &framebuffer);
+    return bitmap;
+}
+
+std::size_t GpuTextures::Object::bytes() const {
+    return static_cast<std::size_t>(width_) * height_ * (format_ == GL_RGBA ? Bitmap::kChannels : 1);
+}
 
 GpuTextures::GpuTextures() : white_(Bitmap{1, 1, {255, 255, 255, 255}}) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide_);
 }
 
 void GpuTextures::bind(const Texture& texture, int level, Log& log) {
-    auto found = pictures_.find(&texture);
-    if (found == pictures_.end()) found = pictures_.emplace(&texture, upload(texture, log)).first;
-    found->second.levels[level].bind();
+    Picture& picture = pictureOf(texture);
+    while (!picture.isUploaded()) uploadMore(picture, texture, log);
+    // Most pictures are never drawn small, and those that are need not be decoded again for it.
+    while (std::ssize(picture.levels) <= level) picture.levels.emplace_back(picture.levels.back().read().halved());
+    picture.levels[level].bind();
 }
 
-GpuTextures::Picture GpuTextures::upload(const Texture& texture, Log& log) const {
-    Bitmap bitmap{1, 1, {0, 0, 0, 0}};
+void GpuTextures::preload(std::span<const Texture* const> textures, Log& log) {
+    for (const Texture* texture : textures) {
+        Picture& picture = pictureOf(*texture);
+        if (!hasFrameUploaded_ && !picture.isUploaded()) uploadMore(picture, *texture, log);
+    }
+    hasFrameUploaded_ = false;
+}
+
+GpuTextures::Picture& GpuTextures::pictureOf(const Texture& texture) {
+    const auto [entry, isNew] = pictures_.try_emplace(&texture);
+    if (isNew) entry->second.source = texture.weak_from_this();
+    return entry->second;
+}
+
+void GpuTextures::uploadMore(Picture& picture, const Texture& texture, Log& log) {
+    hasFrameUploaded_ = true;
     try {
-        bitmap = texture.decode();
+        if (picture.levels.empty()) return beginUpload(picture, texture);
+        const int top = picture.reader->rowsRead();
+        picture.levels.front().write(top, picture.reader->nextBand());
+        if (picture.reader->isAtEnd()) picture.reader.reset();
     } catch (const Error& error) {
         log.print(error.what());
+        picture = {texture.weak_from_this()};
+        picture.levels.emplace_back(Bitmap{1, 1, {0, 0, 0, 0}});
     }
-    while (std::max(bitmap.width, bitmap.height) > largestSide_) bitmap = bitmap.halved();
+}
 
-    Picture picture{texture.weak_from_this()};
-    for (int level = 0; level < kPictureLevels; ++level) {
-        if (level > 0) bitmap = bitmap.halved();
-        picture.levels.emplace_back(bitmap);
+void GpuTextures::beginUpload(Picture& picture, const Texture& texture) const {
+    const auto [width, height] = texture.pixels();
+    if (const std::string* path = texture.unreadPng(); path && std::max(width, height) <= largestSide_) {
+        picture.reader = std::make_unique<PngReader>(*path);
+        picture.levels.emplace_back(GL_RGBA, picture.reader->width(), picture.reader->height(), nullptr);
+        return;
     }
-    return picture;
+    Bitmap bitmap = texture.decode();
+    while (std::max(bitmap.width, bitmap.height) > largestSide_) bitmap = bitmap.halved();
+    picture.levels.emplace_back(bitmap);
 }
 
 void GpuTextures::update(GlyphAtlas& atlas) {

@@ -126,7 +126,6 @@ void Renderer::Parts::drawRun(const DrawList& list, const DrawList::Run& run, Si
 }
 
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {
-    parts_->shaders.use({Source::kPicture});
     parts_->indices.fill(GL_ELEMENT_ARRAY_BUFFER, indicesOfLongestRun(), GL_STATIC_DRAW);
 }
 
@@ -146,6 +145,7 @@ void Renderer::draw(Runtime& runtime, Size pixels) {
     glEnable(GL_BLEND);
     for (const DrawList::Run& run : list.runs) parts.drawRun(list, run, pixels, runtime.log());
     glDisable(GL_SCISSOR_TEST);
+    parts.textures.preload(list.preloads, runtime.log());
 
     parts.stats = {.drawCalls = static_cast<int>(list.runs.size()),
                    .quads = static_cast<int>(list.quads.size()),

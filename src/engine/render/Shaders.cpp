@@ -94,6 +94,13 @@ std::string attachShader(GLuint program, GLenum stage, const std::string& source
     return messages.data();
 }
 
+/// A linked program does not need them, and this frees them.
+void detachShaders(GLuint program) {
+    std::array<GLuint, 2> shaders{};
+    glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+    for (const GLuint shader : shaders) glDetachShader(program, shader);
+}
+
 Shaders::Program build(const Shaders::Variant& variant) {
     const GLuint name = glCreateProgram();
     std::string messages = attachShader(name, GL_VERTEX_SHADER, definitions(variant) + kVertexShader);
@@ -103,6 +110,7 @@ Shaders::Program build(const Shaders::Variant& variant) {
     glBindAttribLocation(name, Shaders::kLimits, "aLimits");
     glBindAttribLocation(name, Shaders::kColor, "aColor");
     glLinkProgram(name);
+    detachShaders(name);
 
     GLint isLinked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
@@ -126,6 +134,15 @@ Shaders::Program build(const Shaders::Variant& variant) {
 
 }  // namespace
 
+/// A driver's compiler holds several megabytes and is slow to start, so it is let go after doing these in one sitting.
+Shaders::Shaders() {
+    using enum Material::Source;
+    constexpr Variant kUsual[] = {{kSolid},    {kPicture},    {kPattern},   {kGlyphs},
+                                  {kSolid, 1}, {kPicture, 1}, {kGlyphs, 1}, {kPicture, 0, true}};
+    for (const Variant& variant : kUsual) programs_.emplace(variant, build(variant));
+    glReleaseShaderCompiler();
+}
+
 Shaders::~Shaders() {
     glUseProgram(0);
     for (const auto& [variant, program] : programs_) glDeleteProgram(program.name);
@@ -133,7 +150,10 @@ Shaders::~Shaders() {
 
 const Shaders::Program& Shaders::use(const Variant& variant) {
     auto found = programs_.find(variant);
-    if (found == programs_.end()) found = programs_.emplace(variant, build(variant)).first;
+    if (found == programs_.end()) {
+        found = programs_.emplace(variant, build(variant)).first;
+        glReleaseShaderCompiler();
+    }
     glUseProgram(found->second.name);
     return found->second;
 }

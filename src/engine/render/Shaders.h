@@ -1,5 +1,5 @@
-/// The renderer's GL programs. Each does only what its material needs, which is what keeps software GL quick; they are
-/// compiled when first used.
+/// The renderer's GL programs. Each does only what its material needs, which is what keeps software GL quick. The
+/// usual ones are compiled at the start, the others when first used.
 #pragma once
 
 #include <compare>
@@ -32,7 +32,8 @@ public:
         GLint brightness = -1;
     };
 
-    Shaders() = default;
+    /// Throws when they do not compile.
+    Shaders();
     Shaders(const Shaders&) = delete;
     Shaders& operator=(const Shaders&) = delete;
     ~Shaders();

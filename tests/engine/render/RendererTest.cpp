@@ -4,6 +4,7 @@
 
 #include "engine/display/Emitter.h"
 #include "engine/display/Image.h"
+#include "engine/display/Preload.h"
 #include "engine/display/Text.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/Offscreen.h"
@@ -291,6 +292,37 @@ TEST_F(Drawing, OneSheetIsOneCallUpToWhatIndicesReachAndIsFreedWithItsUsers) {
     step();
     draw();
     EXPECT_LT(Offscreen::shared().stats().textureBytes, full.textureBytes);
+}
+
+TEST_F(Drawing, RunsAreJoinedOnlyPastWhatTheyDoNotOverlap) {
+    const auto frames = sheet();
+    const auto addTub = [&](double x) {
+        addCentred<Rect>(Size{30, 30}).x += x;
+        addCentred<Image>(frames, 1).x += x;
+    };
+    for (const double x : {-100, -50, 0}) addTub(x);
+    expectColors({{{-100, 0}, kRed}, {{-50, 0}, kRed}, {{0, 0}, kRed}, {{0, 12}, kWhite}});
+    EXPECT_EQ(Offscreen::shared().stats().drawCalls, 2);
+
+    // Its tub covers the right of the last label.
+    addTub(18);
+    expectColors({{{0, 0}, kRed}, {{6, 0}, kWhite}, {{18, 0}, kRed}});
+    EXPECT_EQ(Offscreen::shared().stats().drawCalls, 4);
+}
+
+TEST_F(Drawing, LargePictureIsWholeHoweverFarItsPreloadHasCome) {
+    addPicture(device, "large.png", 600, 600, [](int, int y) { return y < 300 ? kRed : y < 590 ? kGreen : kBlue; });
+    draw();
+    const std::size_t emptyBytes = Offscreen::shared().stats().textureBytes;
+    for (const int framesAhead : {1, 2, 9}) {
+        stage().add<Preload>(runtime().textures().load("large.png"));
+        for (int frame = 0; frame < framesAhead; ++frame) EXPECT_THAT(colorAt(), LooksLike(kBlack));
+        EXPECT_EQ(Offscreen::shared().stats().textureBytes, emptyBytes + 600 * 600 * 4);
+        addCentred<Image>("large.png").setScale(0.5);
+        expectColors({{{0, -148}, kRed}, {{0, -2}, kRed}, {{0, 2}, kGreen}, {{0, 148}, kBlue}});
+        stage().removeChildren();
+        step();
+    }
 }
 
 TEST_F(Drawing, DamagedPictureIsReportedOnceAndLeftOut) {

@@ -26,7 +26,10 @@ Meat::Meat(const GameContext& context, ProductType type)
       burnt_(insert(takeProductImage(context.imageCache, type, ProductLook::kBurnt))),
       done_(insert(takeProductImage(context.imageCache, type, ProductLook::kDone))),
       raw_(insert(takeProductImage(context.imageCache, type))),
-      cooking_(describeCooking()) {}
+      cooking_(describeCooking()) {
+    // Covered until the patty cooks, they would only triple what a tray of patties costs to draw.
+    burnt_.isVisible = done_.isVisible = false;
+}
 
 Meat::Machine::Description Meat::describeCooking() {
     using enum Input;
@@ -57,6 +60,7 @@ void Meat::stopCooking() {
 
 void Meat::setMeatDone() {
     raw_.isVisible = false;
+    done_.isVisible = true;
 }
 
 void Meat::destroyMeat() {
@@ -75,6 +79,7 @@ void Meat::onResume() {
 }
 
 void Meat::fry() {
+    burnt_.isVisible = done_.isVisible = true;
     context_.audio.playSound(kSFXBurgerFry);
     cook(raw_, {.alpha = 0, .time = currentGrillSlot_->cookTime(), .onComplete = [this] {
                     context_.audio.playSound(kSFXBurgerReadyAlarm);

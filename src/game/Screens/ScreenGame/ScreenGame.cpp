@@ -1,11 +1,13 @@
 #include "game/Screens/ScreenGame/ScreenGame.h"
 
 #include "engine/Runtime.h"
+#include "engine/display/Preload.h"
 #include "game/Managers/GameManager.h"
 #include "game/Screens/Popups/PopupPause.h"
 #include "game/Screens/ScreenGame/EndGameParams.h"
 #include "game/Screens/ScreenGame/Game.h"
 #include "game/Screens/ScreenGame/Hud.h"
+#include "game/Screens/ScreenGame/ScreenGameStyles.h"
 #include "game/Screens/ScreenGame/Takings.h"
 #include "game/Sprites/ImageCache.h"
 #include "game/WFConfig/WFAudioConfig.h"
@@ -18,6 +20,8 @@ ScreenGame::ScreenGame(const GameContext& context) : FadingScene(context) {
     context.audio.loadSoundGroup(kGameSoundGroup);
     runtime().physics().start();
     context.imageCache.initCache();
+    // By far the largest picture, and nothing else holds it while the shop is empty.
+    content().add<engine::Preload>(runtime().textures().load(ScreenGameStyles::characterSheet.imageSheet));
     game_ = content().add<Game>(context, context.gameManager.getGameConfigurations());
     hud_ = content().add<Hud>(context, game_->configuration());
     fadeIn();
