@@ -54,7 +54,7 @@ void Rig::step(int count) {
         ++stepsIntoSecond_;
         device.epochSeconds = wholeSecond + fraction();
         stepsIntoSecond_ %= kStepsPerSecond;
-        runtime().step();
+        takeStep();
     }
 }
 

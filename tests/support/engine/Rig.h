@@ -86,6 +86,10 @@ public:
     /// The errors that escaped a callback since the last call.
     std::vector<std::string> takeUnhandledErrors();
 
+protected:
+    /// Every step goes through here, whoever asks for it, so that a benchmark can time it and draw after it.
+    virtual void takeStep() { runtime().step(); }
+
 private:
     void touch(engine::TouchPhase phase, engine::TouchId id, engine::Vec2 position);
 
