@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <utility>
 
 #include <curl/curl.h>
 
@@ -118,15 +119,12 @@ private:
 
 }  // namespace
 
-CurlTransport::CurlTransport() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-}
-
 CurlTransport::~CurlTransport() {
-    curl_global_cleanup();
+    if (isStarted_) curl_global_cleanup();
 }
 
 std::unique_ptr<HttpTransfer> CurlTransport::send(HttpRequest request) {
+    if (!std::exchange(isStarted_, true)) curl_global_init(CURL_GLOBAL_DEFAULT);
     return std::make_unique<CurlTransfer>(std::move(request));
 }
 

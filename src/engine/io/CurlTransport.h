@@ -8,10 +8,13 @@ namespace engine {
 
 class CurlTransport final : public HttpTransport {
 public:
-    CurlTransport();
     ~CurlTransport() override;
 
     std::unique_ptr<HttpTransfer> send(HttpRequest request) override;
+
+private:
+    /// Starting TLS takes megabytes, and many runs never send a request.
+    bool isStarted_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+// The newer way to a digest first sets up every algorithm that there is, which takes 2 MB.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -76,7 +78,10 @@ bool readAuthority(std::string_view authority, Url& url) {
 
 std::string sha1(std::string_view data) {
     std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
-    SHA1(bytesOf(data), data.size(), digest.data());
+    SHA_CTX context;
+    SHA1_Init(&context);
+    SHA1_Update(&context, data.data(), data.size());
+    SHA1_Final(digest.data(), &context);
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 

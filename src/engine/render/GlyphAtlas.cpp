@@ -44,12 +44,15 @@ GlyphAtlas::Glyph GlyphAtlas::place(const GlyphBitmap& bitmap) {
     makeRoom(width, height);
 
     Page& page = pages_.back();
+    // With the clear row below, which filtering reaches.
+    const int bottom = std::min(rowTop_ + height + 1, kPageSide);
+    page.coverage.resize(std::max<std::size_t>(page.coverage.size(), bottom * kPageSide));
     for (int y = 0; y < bitmap.height; ++y) {
         std::copy_n(bitmap.coverage.begin() + y * bitmap.width, bitmap.width,
                     page.coverage.begin() + (rowTop_ + kMarginY + y) * kPageSide + rowEnd_ + kMarginX);
     }
     page.changedTop = std::min(page.changedTop, rowTop_);
-    page.changedBottom = std::max(page.changedBottom, rowTop_ + height);
+    page.changedBottom = std::max(page.changedBottom, bottom);
 
     constexpr double kTexel = 1.0 / kPageSide;
     const double left = bitmap.left - kMarginX;
@@ -69,7 +72,7 @@ void GlyphAtlas::makeRoom(int width, int height) {
         rowEnd_ = 0;
     }
     if (pages_.empty() || rowTop_ + height > kPageSide) {
-        pages_.push_back({std::vector<std::uint8_t>(kPageSide * kPageSide)});
+        pages_.emplace_back().coverage.reserve(kPageSide * kPageSide);
         rowTop_ = rowBottom_ = rowEnd_ = 0;
     }
 }

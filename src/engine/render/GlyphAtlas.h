@@ -24,10 +24,11 @@ public:
         Bounds box;
     };
     struct Page {
+        /// Only as many rows as are in use.
         std::vector<std::uint8_t> coverage;
         /// The rows that the GPU has not seen yet.
-        int changedTop = 0;
-        int changedBottom = kPageSide;
+        int changedTop = kPageSide;
+        int changedBottom = 0;
     };
 
     /// The size to rasterise a text at that is shown at a font size of `pixels`.
