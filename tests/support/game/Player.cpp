@@ -1,6 +1,7 @@
 #include "support/game/Player.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Scenes.h"
 #include "game/Screens/Popups/PopupPause.h"
@@ -28,6 +29,8 @@ constexpr engine::Millis kLongestDay = 20min;
 constexpr double kCarryShare = 0.6;
 /// What one item of an order is reckoned to take, with its share of the tabs and the grill.
 constexpr double kPacesPerItem = 1.8;
+/// The bread, the extras and the sides of a usual order, which can all be laid while its patty cooks.
+constexpr double kPacesToDressABurger = 5;
 /// Of the mistakes with an extra or a side.
 constexpr double kOversightShare = 1.0 / 3;
 
@@ -134,8 +137,12 @@ Player::Jobs Player::planJobs() const {
     engine::Millis busyUntil = rig_.runtime().now();
     const auto timeFor = [this](const Job& job) { return kPacesPerItem * (job.missing.size() + 1.0) * skill_.pace; };
 
-    // What has been begun comes first.
-    for (const TrayStack* pile : counter().trayStacks()) {
+    // What has been begun comes first. A tray that suits several orders leaves the choice to one that suits fewer.
+    std::vector<const TrayStack*> piles(counter().trayStacks().begin(), counter().trayStacks().end());
+    std::ranges::stable_sort(piles, {}, [&](const TrayStack* pile) {
+        return std::ranges::count_if(customers, [pile](const auto* one) { return suits(*pile, *one); });
+    });
+    for (const TrayStack* pile : piles) {
         if (!pile->getTopTray()) continue;
         const auto customer = std::ranges::find_if(customers, [pile](const auto* one) { return suits(*pile, *one); });
         if (pile->getTopTray()->items().empty()) {
@@ -167,17 +174,18 @@ Player::Job Player::jobFor(const Customer& customer, const TrayStack* pile) cons
 }
 
 /// Most urgent first. An order that is waiting for a pile has its patty cooked ahead once a tray is nearly finished:
-/// any sooner, and it would burn.
+/// any sooner, and it would burn. A fast grill is not worth that trip to another tab.
 std::vector<ProductType> Player::pattiesWanted(const Jobs& jobs) const {
     const bool isPileFreeSoon =
         std::ranges::any_of(jobs, [](const Job& job) { return job.pile && job.missing.size() <= 1; });
+    const bool isGrillSlow = counter().grillSlots().front()->cookTime() > kPacesToDressABurger * skill_.pace;
     std::vector<ProductType> patties;
     const auto want = [&](const Job& job) { std::ranges::copy_if(job.missing, std::back_inserter(patties), isPatty); };
     for (const Job& job : jobs) {
         if (job.pile) want(job);
     }
     for (const Job& job : jobs) {
-        if (!job.pile && isPileFreeSoon) want(job);
+        if (!job.pile && isPileFreeSoon && isGrillSlow) want(job);
     }
     return patties;
 }
@@ -194,7 +202,7 @@ bool Player::binBurntPatty(const Jobs&) {
 bool Player::serveFinishedTray(const Jobs& jobs) {
     for (const Job& job : jobs) {
         if (!job.pile || !job.missing.empty() || !job.pile->isReady() || job.customer->isMoving()) continue;
-        if (!fumbles(*job.pile)) serve(*job.pile, *job.customer);
+        if (!spoils(job) && !fumbles(*job.pile)) serve(*job.pile, *job.customer);
         return true;
     }
     return false;
@@ -326,6 +334,15 @@ bool Player::fumbles(const DragSource& source) {
     if (random_.real() >= skill_.mistakeRate) return false;
     showTabOf(source);
     drag(source, source.restPoint());
+    return true;
+}
+
+bool Player::spoils(const Job& job) {
+    Memory& memory = memories_.at(job.customer);
+    if (skill_.spoilRate == 0 || std::exchange(memory.isFinished, true) || random_.real() >= skill_.spoilRate)
+        return false;
+    for (const auto& [kind, product] : job.customer->order()->items()) memory.forgotten.push_back(product);
+    throwAway(*job.pile);
     return true;
 }
 

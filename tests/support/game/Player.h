@@ -38,6 +38,9 @@ struct PlayerSkill {
     double mistakeRate = 0;
     /// Of the mistakes, which leave the game's own chance alone.
     std::uint64_t seed = 1;
+    /// The chance that an order is lost in the costliest way: it is made whole and binned, and the customer is handed
+    /// an empty tray.
+    double spoilRate = 0;
 };
 
 class Player {
@@ -87,6 +90,7 @@ private:
         engine::Handle<const game::Customer> customer;
         engine::Millis givesUpAt{};
         std::vector<game::ProductType> forgotten;
+        bool isFinished = false;
     };
 
     void readNewOrders();
@@ -111,6 +115,7 @@ private:
     bool isShown(game::ProductType product) const;
     /// Rolls for a mistake, and makes it: the item is lifted and slips back.
     bool fumbles(const game::DragSource& source);
+    bool spoils(const Job& job);
     bool forgets(const game::Customer& customer, game::ProductType product);
 
     void showTabOf(const game::DragSource& source);
