@@ -16,7 +16,7 @@ namespace {
 using enum UpgradableKind;
 using testing::HasSubstr;
 
-/// The game as it is installed, and a player who is given nothing: all that they spend they have earned by touch.
+/// The game as it is installed, and a player who has earned by touch all that they spend.
 class LoopOfDays : public support::GameTest {
 protected:
     LoopOfDays() { opensTitle = true; }
@@ -86,7 +86,10 @@ TEST_F(LoopOfDays, FromAFreshInstallToAReset) {
     workADay();
     EXPECT_EQ(menus.boostCell(Boost::kMegaRestock).state(), CellBoostItem::State::kInitial);
 
-    saveUpFor([&] { return menus.boostCell(Boost::kDoubleProfits).state() != CellBoostItem::State::kLocked; });
+    // The last boost is weeks away for a shop like this one, so here experience is handed out.
+    ExperienceManager& experience = context().experienceManager;
+    experience.increaseExp(experience.getExperienceForLevel(kBoosts.back().level));
+    workADay();
     for (std::size_t visit = 0; visit < kBoosts.size(); ++visit) {
         menus.goTo(Tab::kRecords);
         menus.goTo(Tab::kBoosts);
