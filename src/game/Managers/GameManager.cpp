@@ -20,7 +20,6 @@
 #include "wfkit/Economy/WFCredits.h"
 #include "wfkit/Economy/WFTagsManager.h"
 #include "wfkit/Storage/WFSettings.h"
-#include "wfkit/Storage/WFTableToDisk.h"
 
 namespace game {
 namespace {
@@ -180,7 +179,7 @@ void GameManager::load() {
     const JsonView saved = context_.settings.read(key_);
     record_ = decodeGameState(saved);
     const bool neededRepair = saved.exists() && encodeGameState(record_) != saved.json();
-    if (neededRepair) context_.tableToDisk.keepAside(saved.json(), key_);
+    if (neededRepair) context_.settings.keepAside(key_);
 }
 
 void GameManager::save() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <ranges>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,8 @@ constexpr engine::EnumName<ProgressionType> kProgressionNames[] = {
 
 /// Thresholds are computed level by level, so a saved level beyond any play is taken for damage.
 constexpr int kHighestCredibleLevel = 100'000;
+/// The next gain would climb to the level of the saved experience one save at a time.
+constexpr int kMostLevelsBehind = 100;
 
 std::optional<int> levelOfKey(std::string_view key) {
     int level = 0;
@@ -181,7 +184,8 @@ PlayerLevelRecord WFPlayerLevelManager::freshRecord() const {
     };
 }
 
-/// A field that is missing or ill-typed is worked out from the others.
+/// A field that is missing or ill-typed is worked out from the others. Where the numbers make no sense together, the
+/// player starts their level again.
 void WFPlayerLevelManager::load() {
     // A copy, since computing a threshold writes the record.
     const Json copy = settings_.read(params_.key).json();
@@ -200,7 +204,26 @@ void WFPlayerLevelManager::load() {
     record_.currentExperience = total ? *total : threshold() + delta.value_or(0);
     record_.currentExperienceDelta = delta ? *delta : record_.currentExperience - threshold();
     record_.experienceDeltaToLevelUp = needed ? *needed : getExperienceToLevelUp() - threshold();
+
+    if (!isRecordCredible()) {
+        settings_.write(params_.key, copy, Save::kLater);
+        settings_.keepAside(params_.key);
+        const int keptLevel = std::exchange(record_, freshRecord()).currentLevel;
+        record_.currentLevel = keptLevel;
+        record_.currentExperience = threshold();
+        record_.experienceDeltaToLevelUp = getExperienceToLevelUp() - threshold();
+    }
     settings_.write(params_.key, toJson(record_, params_), Save::kLater);
+}
+
+bool WFPlayerLevelManager::isRecordCredible() {
+    const auto thresholds = record_.experienceForLevel | std::views::values;
+    if (!std::ranges::is_sorted(thresholds) || record_.currentExperience < std::min(0.0, params_.initialExperience)) {
+        return false;
+    }
+    // Experience piles up without limit only where the level cannot rise.
+    const int farAhead = getLevel() + kMostLevelsBehind;
+    return !canRise() || record_.currentExperience <= calculateExperienceForLevel(farAhead, getLevel() + 1);
 }
 
 void WFPlayerLevelManager::save() {

@@ -101,6 +101,7 @@ private:
     double incrementFor(int level, double previousIncrement) const;
     PlayerLevelRecord freshRecord() const;
     void load();
+    bool isRecordCredible();
     void save();
     void dispatchLevelManagerEvent(PlayerLevelEvent::Phase phase, double increasedExperience);
 

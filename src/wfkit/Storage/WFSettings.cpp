@@ -43,6 +43,10 @@ void WFSettings::save() {
     storage_.write(*table_, kFileName);
 }
 
+void WFSettings::keepAside(std::string_view key) {
+    storage_.keepAside(stored(key).json(), key);
+}
+
 void WFSettings::writeFlag(std::string_view key, bool value, Save when) {
     write(key, Json(value), when);
 }

@@ -48,6 +48,8 @@ public:
     }
     void remove(std::string_view key, Save when = Save::kNow);
     void save();
+    /// For an owner that is about to replace a saved value which makes no sense to it.
+    void keepAside(std::string_view key);
 
     /// The table itself. A change made through it goes out with the next save.
     engine::Json& get() { return *table_; }

@@ -1,5 +1,7 @@
 #include "wfkit/Storage/WFTableToDisk.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -18,6 +20,20 @@ std::string_view pathOf(TableBackend backend) {
     return engine::nameOf(kTableBackendPaths, backend);
 }
 
+/// Whether a value that says something has been replaced, at any depth, by one of another type.
+bool isRetyped(const Json& before, const Json& after) {
+    if (before.empty() || (before.is_number() && after.is_number())) return false;
+    if (before.type() != after.type()) return !after.is_null();
+    for (std::size_t index = 0; before.is_array() && index < std::min(before.size(), after.size()); ++index) {
+        if (isRetyped(before[index], after[index])) return true;
+    }
+    if (!before.is_object()) return false;
+    return std::ranges::any_of(before.get_ref<const Json::object_t&>(), [&after](const auto& field) {
+        const auto successor = after.find(field.first);
+        return successor != after.end() && isRetyped(field.second, *successor);
+    });
+}
+
 }  // namespace
 
 WFTableToDisk::WFTableToDisk(const engine::Files& files, ErrorHits& errors, WFTableToDiskConfig config)
@@ -32,10 +48,15 @@ WFTableToDisk::~WFTableToDisk() = default;
 
 Json WFTableToDisk::read(std::string_view filename, Directory directory) {
     if (directory == Directory::kResource) return tableToFile_.read(filename, directory);
-    if (const auto unsaved = unsaved_.find({std::string(filename), directory}); unsaved != unsaved_.end()) {
-        return decodeJson(unsaved->second);
-    }
+    const Location location(filename, directory);
+    if (const auto unsaved = unsaved_.find(location); unsaved != unsaved_.end()) return decodeJson(unsaved->second);
 
+    Json table = readSaved(filename, directory);
+    if (!found_.contains(location)) found_[location] = std::make_unique<Json>(table);
+    return table;
+}
+
+Json WFTableToDisk::readSaved(std::string_view filename, Directory directory) {
     // The metadata can be lost on its own, and then the primary still holds the newest data.
     const std::optional<TableBackend> recorded = recordedBackend(filename, directory);
     if (Json table = backend(recorded.value_or(config_.primary)).read(filename, directory); !table.is_null()) {
@@ -76,6 +97,7 @@ void WFTableToDisk::write(const Json& data, std::string_view filename, Directory
 
 void WFTableToDisk::keepAside(const Json& data, std::string_view filename) {
     damaged_.keepContent(filename, Directory::kDocuments, encodeJson(data));
+    found_[{std::string(filename), Directory::kDocuments}].reset();
 }
 
 StorageBackend& WFTableToDisk::backend(TableBackend which) {
@@ -102,7 +124,22 @@ Json WFTableToDisk::readFallbacks(std::string_view filename, Directory directory
     return nullptr;
 }
 
+/// False when there is something to keep and no room for it, so that the write has to wait.
+bool WFTableToDisk::keepIfRetyped(const Json& data, const Location& location) {
+    std::unique_ptr<Json>& found = found_[location];
+    if (!found || !isRetyped(*found, data)) return true;
+    try {
+        damaged_.keepContent(location.first, location.second, encodeJson(*found));
+    } catch (const StorageError& error) {
+        errors_.send(error.what());
+        return false;
+    }
+    found.reset();
+    return true;
+}
+
 bool WFTableToDisk::store(const Json& data, const Location& location) {
+    if (!keepIfRetyped(data, location)) return false;
     const auto& [filename, directory] = location;
     if (!recorded_.contains(location) && metadata_->record(filename, directory, pathOf(config_.primary))) {
         recorded_.insert(location);

@@ -5,6 +5,9 @@
 /// been kept aside. Otherwise it throws `StorageError`, which at start stops the game. A write never throws for the
 /// disk's faults: they are reported, the old content stays, and the table is written again with the next save of any
 /// table.
+///
+/// An owner takes the default for a field of the wrong type, and sooner or later saves over it. So the first write that
+/// changes the type of a field that was read keeps the table aside as it was found.
 #pragma once
 
 #include <map>
@@ -43,7 +46,9 @@ private:
 
     StorageBackend& backend(TableBackend which);
     std::optional<TableBackend> recordedBackend(std::string_view filename, engine::Directory directory);
+    engine::Json readSaved(std::string_view filename, engine::Directory directory);
     engine::Json readFallbacks(std::string_view filename, engine::Directory directory);
+    bool keepIfRetyped(const engine::Json& data, const Location& location);
     bool store(const engine::Json& data, const Location& location);
     void retryFailedWrites();
 
@@ -55,6 +60,8 @@ private:
     std::unique_ptr<WFTableToDiskMetadata> metadata_;
     /// The primary never changes, so each table needs recording only once a run.
     std::set<Location> recorded_;
+    /// Each table as this run found it; null once it has been kept aside, or when it was written before any read.
+    std::map<Location, std::unique_ptr<engine::Json>> found_;
     /// The JSON text of each table whose last write failed.
     std::map<Location, std::string> unsaved_;
 };

@@ -138,6 +138,22 @@ TEST_F(PlayerLevel, MissingFieldsOfTheRecordAreWorkedOut) {
     EXPECT_EQ(levels.getExperienceDeltaToLevelUp(), 120);
 }
 
+TEST_F(PlayerLevel, NumbersThatMakeNoSenseAreKeptAsideAndTheLevelStartsAgain) {
+    int kept = 0;
+    for (const char* text :
+         {R"({"currentLevel":4,"currentExperience":1e15})", R"({"currentLevel":4,"currentExperience":-7})",
+          R"({"currentLevel":4,"experienceForLevel":{"3":-2e9}})"}) {
+        const Json record = Json::parse(text);
+        context().settings.write("WFPlayerLevelManager", record);
+        WFPlayerLevelManager levels = manager(tabled());
+        ASSERT_EQ(levels.getCurrentExperience(), 190) << text;
+        levels.increaseExperience(120);
+        EXPECT_EQ(levels.getLevel(), 5);
+        const std::string name = fmt::format("WFPlayerLevelManager.damaged-{}", ++kept);
+        EXPECT_EQ(runtime().files().read(name, engine::Directory::kDocuments), record.dump());
+    }
+}
+
 class GameLevels : public support::LibraryTest {
 protected:
     WFGameLevelsManager manager() {

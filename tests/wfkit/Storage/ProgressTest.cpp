@@ -60,6 +60,23 @@ TEST_F(Progress, JsonOfTheWrongShapeIsKeptBeforeDefaultsReplaceIt) {
     EXPECT_EQ(saved.read("WFCreditsFile.json.damaged-1"), R"({"coins":"750","gems":3})");
 }
 
+TEST_F(Progress, AFieldOfTheWrongTypeIsKeptWhenItIsSavedOver) {
+    const std::string found = R"({"day":12,"shop":{"sizes":["big"]}})";
+    saved.setRow("WFSettingsFile.json", found);
+    context().settings.write("day", 12.5);
+    EXPECT_EQ(saved.read("WFSettingsFile.json.damaged-1"), std::nullopt);
+
+    const auto saveOver = [this] { context().settings.write("shop", engine::Json{{"sizes", {1, 2}}}); };
+    {
+        const support::FullDisk full;
+        saveOver();
+    }
+    EXPECT_THAT(saved.row("WFSettingsFile.json").value(), HasSubstr("big"));
+    saveOver();
+    EXPECT_EQ(saved.read("WFSettingsFile.json.damaged-1"), found);
+    EXPECT_THAT(saved.row("WFSettingsFile.json").value(), HasSubstr("[1,2]"));
+}
+
 TEST_F(Progress, ADatabaseCutAnywhereIsKeptAsideAndSavingGoesOn) {
     const std::string whole = saved.read(SavedFiles::kTables).value();
     for (std::size_t length = 60; length < whole.size(); length += 1013) {
