@@ -1,12 +1,10 @@
-#include <fstream>
-#include <sstream>
-
 #include <gmock/gmock.h>
 
 #include "game/Constants.h"
 #include "game/Screens/Popups/VideoOffer.h"
 #include "game/Utils/CurrencyHolder.h"
 #include "game/WFConfig/WFProductsConfig.h"
+#include "support/endurance/Scenarios.h"
 #include "support/game/GameTest.h"
 #include "support/game/MenuPlayer.h"
 #include "support/game/Player.h"
@@ -24,11 +22,7 @@ class Sandbox : public support::GameTest {
 protected:
     Sandbox() {
         opensTitle = true;
-        std::ostringstream text;
-        text << std::ifstream(CONFIG_DIR "sandbox.json").rdbuf();
-        settingsJson = text.str();
-        // As the desktop does when it reads the file.
-        settingsJson.replace(settingsJson.find("file:"), 5, "file:" CONFIG_DIR);
+        settingsJson = support::sandboxSettings();
     }
 
     void playDay() {
