@@ -10,6 +10,12 @@
 #include "wfkit/Storage/WFTableToDisk.h"
 
 namespace wfkit {
+namespace {
+
+/// Beyond this, adding one changes nothing, so a saved balance can only be damage.
+constexpr double kLargestBalance = 0x1p53;
+
+}  // namespace
 
 WFCredits::WFCredits(engine::Runtime& runtime, WFTableToDisk& storage, const std::optional<WFCreditsConfig>& config)
     : storage_(storage), leaving_(saveOnLeaving(runtime.events(), [this] { saveCredits(); })) {
@@ -58,7 +64,8 @@ void WFCredits::saveCredits() {
 void WFCredits::load() {
     const engine::Json saved = storage_.readObject(kFileName);
     for (const auto& [name, value] : JsonView(saved).fields()) {
-        if (const std::optional<double> balance = value.number()) balances_[name] = *balance;
+        const std::optional<double> balance = value.number();
+        if (balance && std::abs(*balance) <= kLargestBalance) balances_[name] = *balance;
     }
     if (balances_.size() < saved.size()) storage_.keepAside(saved, kFileName);
 }

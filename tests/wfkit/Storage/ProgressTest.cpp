@@ -53,11 +53,12 @@ TEST_F(Progress, ADamagedRowIsKeptAndReportedAndCostsNoOtherRow) {
 
 TEST_F(Progress, JsonOfTheWrongShapeIsKeptBeforeDefaultsReplaceIt) {
     saved.setRow("WFSettingsFile.json", "[12]");
-    saved.setRow("WFCreditsFile.json", R"({"coins":"750","gems":3})");
+    saved.setRow("WFCreditsFile.json", R"({"coins":"750","gems":3,"keys":1e+300})");
     EXPECT_EQ(coins(), 100);
     EXPECT_EQ(context().credits.getCredits("gems"), 3);
+    EXPECT_EQ(context().credits.getCredits("keys"), 0);
     EXPECT_EQ(saved.read("WFSettingsFile.json.damaged-1"), "[12]");
-    EXPECT_EQ(saved.read("WFCreditsFile.json.damaged-1"), R"({"coins":"750","gems":3})");
+    EXPECT_EQ(saved.read("WFCreditsFile.json.damaged-1"), R"({"coins":"750","gems":3,"keys":1e+300})");
 }
 
 TEST_F(Progress, AFieldOfTheWrongTypeIsKeptWhenItIsSavedOver) {
