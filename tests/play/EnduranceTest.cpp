@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "support/endurance/DayAfterDay.h"
 #include "support/endurance/Monkey.h"
 #include "support/endurance/SaveDamage.h"
 #include "support/game/GameTest.h"
+#include "wfkit/Presentation/WFTouchLocker.h"
 
 namespace game {
 namespace {
@@ -26,6 +29,14 @@ TEST_F(Endurance, AGrownShopWithAStoreAndAdvertisementsBearsRandomInput) {
     engine::Random random(2);
     support::growShop(*this, 40, random);
     rampageEverywhere(2);
+}
+
+TEST_F(Endurance, TheMonkeyNoticesALockThatIsNeverLifted) {
+    boot();
+    wfkit::WFTouchLocker::lockGlobalTouch(runtime().overlayLayer());
+    support::Monkey monkey(*this, 1);
+    EXPECT_THAT([&] { monkey.rampage(support::Place::kUpgrades, 10); },
+                testing::ThrowsMessage<engine::Error>(testing::HasSubstr("the screen is locked")));
 }
 
 TEST_F(Endurance, ADayLeavesNothingBehind) {

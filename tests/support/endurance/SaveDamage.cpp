@@ -101,8 +101,8 @@ void SaveDamage::addDatabaseCases(const std::string& name, const std::string& by
         cases_.push_back({fmt::format("{} {} at {}", name, what, offset), name, true, std::move(content), ""});
     };
     for (std::size_t offset = 0; offset < bytes.size(); offset += kSector) {
-        add("cut", offset + 1, bytes.substr(0, offset + 1));
-        add("cut", offset + kSector, bytes.substr(0, offset + kSector));
+        // From two bytes up: SQLite takes anything shorter for a new database, and there is nothing in it to keep.
+        for (const std::size_t length : {offset + 2, offset + kSector}) add("cut", length, bytes.substr(0, length));
         add("zeroed", offset, std::string(bytes).replace(offset, kSector, kSector, '\0'));
         add("overwritten", offset, std::string(bytes).replace(offset, kSector, kSector, '\xa5'));
     }
