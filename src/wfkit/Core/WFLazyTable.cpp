@@ -49,6 +49,12 @@ std::optional<TableEntry> WFLazyTable::next(const std::optional<TableKey>& key) 
     return TableEntry{*following, read(*following)};
 }
 
+// g++ 12 at -O2 takes the string of a moved std::variant<int, std::string> key for uninitialised when the key holds an
+// int (a known false positive of its variant code).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::vector<TableEntry> WFLazyTable::indexedPairs() {
     std::vector<TableEntry> entries;
     for (int index = 1, count = len(); index <= count; ++index) {
@@ -58,5 +64,8 @@ std::vector<TableEntry> WFLazyTable::indexedPairs() {
     }
     return entries;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace wfkit
