@@ -26,6 +26,9 @@ void check(bool succeeded, const std::string& what) {
 class Offscreen::Context {
 public:
     Context() {
+        // Software GL would start a rasteriser thread a core, in every test program at once; the pictures drawn here
+        // are small, and a process with no extra threads is also the one the leak checker stops most reliably at exit.
+        setenv("LP_NUM_THREADS", "0", 0);
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         check(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "start the video");
