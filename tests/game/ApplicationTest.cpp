@@ -7,6 +7,7 @@
 #include "game/WFConfig/SettingsReader.h"
 #include "support/engine/LoopbackServer.h"
 #include "support/game/GameTest.h"
+#include "support/wfkit/SavedFiles.h"
 #include "wfkit/Core/WFRequire.h"
 #include "wfkit/OptionalServices.h"
 #include "wfkit/Social/WFTwitter.h"
@@ -46,6 +47,15 @@ TEST_F(Boot, BadSettingsAreNamedBeforeAnythingIsWritten) {
         EXPECT_THAT([&] { boot(); }, ThrowsMessage<engine::Error>(HasSubstr(message)));
     }
     EXPECT_TRUE(std::filesystem::is_empty(device.paths.documents));
+}
+
+TEST_F(Boot, AServiceThatCannotStartStopsTheBootAndIsNamed) {
+    {
+        const auto lock = support::SavedFiles(device).lock(support::SavedFiles::kTables);
+        EXPECT_THAT([&] { boot(); }, ThrowsMessage<engine::Error>(HasSubstr("WFSettings could not be started")));
+        quit();
+    }
+    EXPECT_NO_THROW(boot());
 }
 
 TEST_F(Boot, PushAndPromotionsWaitToBeLoadedAndTheSecretIsNeverPrinted) {
