@@ -85,7 +85,9 @@ TEST_F(Styles, ShadowsFollowTheTextAndKeepTheirColour) {
     EXPECT_EQ(style().newText({shadowed})->textShadows().at(0)->position(), Vec2{});
 
     shadowed.shadowOffset = {{-2, 2}, {3, 0}};
-    auto& text = stage().insert(style().newText({.style = shadowed, .label = "a", .x = 50, .anchor = {1, 0}}));
+    show(std::make_shared<engine::Rect>(runtime(), Size{480, 320})).fillColor = {0.9, 0.8, 0.5};
+    auto& text =
+        stage().insert(style().newText({.style = shadowed, .label = "a", .x = 150, .y = 40, .anchor = {1, 0}}));
     text.setText("longer");
     setGroupFillColor(text, engine::kWhite);
     ASSERT_EQ(text.textShadows().size(), 2u);
@@ -95,7 +97,8 @@ TEST_F(Styles, ShadowsFollowTheTextAndKeepTheirColour) {
     EXPECT_EQ(rearmost.options().fontSize, 18);
     EXPECT_EQ(rearmost.fillColor, engine::kBlack);
     EXPECT_EQ(text.main().fillColor, engine::kWhite);
-    EXPECT_NEAR(text.contentBounds().xMax, 50, 1e-9);
+    EXPECT_NEAR(text.contentBounds().xMax, 150, 1e-9);
+    snapshot("shadow-text");
 
     EXPECT_TRUE(style().newText({.style = plainText, .shadowStyle = "Gone"})->textShadows().empty());
     EXPECT_EQ(device.timesPrinted(R"(newText (shadow) - Style Id "Gone" gave rise)"), 1);
@@ -131,6 +134,7 @@ TEST_F(Styles, SpacedLinesSkipEmptyOnesAndAreReused) {
     EXPECT_EQ(shownTexts(), Calls{"only"});
     text.setText("a\nb");
     EXPECT_EQ(shownTexts(), (Calls{"a", "b"}));
+    snapshot("line-spaced-text");
     EXPECT_EQ(text.lines().size(), 2u);
 }
 
@@ -237,11 +241,13 @@ TEST_F(Styles, APopupIsDrawnWithoutSeams) {
 }
 
 TEST_F(Styles, AHoldersLabelGrowsAwayFromItsAnchor) {
-    const HolderStyle look{.image = block(120, 30), .text = plainText, .xOffset = 50, .anchor = {1, 0.5}};
+    const HolderStyle look{
+        .image = block(120, 30, {0.3, 0.3, 0.3}), .text = plainText, .xOffset = 50, .anchor = {1, 0.5}};
     auto& holder = show(style().newHolder({look, "1"}));
     holder.setValue("12345");
     EXPECT_NEAR(holder.label.contentBounds().xMax, kMiddle.x + 50, 1e-9);
     EXPECT_EQ(shownTexts(), Calls{"12345"});
+    snapshot("holder");
 }
 
 TEST_F(Styles, PageMarkersAndStateImagesIgnoreWhatTheyDoNotHave) {
@@ -263,6 +269,7 @@ TEST_F(Styles, AToggleSwitchesThroughThePressedButton) {
          .initialState = false}));
     EXPECT_EQ(shownTexts(), Calls{"off"});
     EXPECT_EQ(music.currentStateButton()->contentBounds().yMin, music.contentBounds().yMin);
+    snapshot("state-button-off");
     tap(*music.currentStateButton());
     EXPECT_TRUE(music.currentState());
     music.goToPreviousState();
@@ -305,6 +312,7 @@ TEST_F(Styles, AButtonInATableViewHandsADragOverAndIsClippedWithIt) {
     drag(start, start - Vec2{0, 100});
     EXPECT_LT(items[1]->contentBounds().center().y, start.y - 50);
     EXPECT_EQ(static_cast<Button*>(items[1])->look(), Look::kDefault);
+    snapshot("buttons-in-a-table-view");
     EXPECT_EQ(takeCalls(), Calls{});
 }
 
