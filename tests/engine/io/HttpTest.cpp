@@ -1,5 +1,7 @@
 #include <thread>
 
+#include <gmock/gmock.h>
+
 #include "engine/io/Http.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/LoopbackServer.h"
@@ -69,6 +71,16 @@ TEST_F(HttpTest, FollowsRedirectsButKeepsItsLimits) {
         EXPECT_NE(response.error, "");
         EXPECT_EQ(response.body, "");
     }
+}
+
+TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
+    const LoopbackServer server([](const LoopbackServer::Request&) { return Reply{.body = "secret"}; },
+                                LoopbackServer::Security::kSelfSigned);
+    const HttpResponse response = fetch({server.url()});
+    EXPECT_TRUE(response.isError);
+    EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(response.body, "");
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(HttpTest, ADownloadReplacesTheFileOnlyWithAGoodAnswer) {

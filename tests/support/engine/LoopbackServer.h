@@ -3,6 +3,8 @@
 ///     LoopbackServer server([](const auto& request) { return LoopbackServer::Reply{.body = request.path}; });
 ///     http.request(owner, {.url = server.url("/ads.json")}, listener);
 ///     finishRequests();
+///
+/// With `kSelfSigned` it speaks HTTPS under a certificate that it made itself, which no client should trust.
 #pragma once
 
 #include <functional>
@@ -34,8 +36,9 @@ public:
     };
     /// Runs on one of the server's threads, one request at a time.
     using Handler = std::function<Reply(const Request&)>;
+    enum class Security { kPlain, kSelfSigned };
 
-    explicit LoopbackServer(Handler handler);
+    explicit LoopbackServer(Handler handler, Security security = Security::kPlain);
     /// Gives every request the same reply.
     explicit LoopbackServer(const Reply& reply);
     ~LoopbackServer();
