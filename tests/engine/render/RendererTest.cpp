@@ -240,6 +240,38 @@ TEST_F(Drawing, TextFillsItsBoundsAtEveryScale) {
     EXPECT_LE(blurred, 2);
 }
 
+TEST_F(Drawing, TextInAWidthStandsWhereItsAlignmentPutsIt) {
+    for (const TextAlign align : {TextAlign::kLeft, TextAlign::kCenter, TextAlign::kRight}) {
+        auto& text = addCentred<Text>(TextOptions{.text = "IIII II", .fontSize = 20, .width = 200, .align = align});
+        text.fillColor = kRed;
+        const Bounds box = text.contentBounds();
+        const Bounds line = ink().bounds.value();
+        const double slack = box.width() - line.width();
+        EXPECT_NEAR(line.xMin - box.xMin, shareOfSlack(align) * slack, 3) << static_cast<int>(align);
+        text.removeSelf();
+    }
+}
+
+TEST_F(Drawing, EmbossedTextHasALightCopyAboveAndADarkOneBelow) {
+    addCentred<Rect>(Size{200, 200}).fillColor = Color::gray(0.5);
+    auto& text = addCentred<Text>(TextOptions{.text = "I", .font = "obelix", .fontSize = 40});
+    text.fillColor = kRed;
+    text.emboss = Emboss{.highlight = kWhite, .shadow = kBlue};
+    const Picture picture = draw();
+    const Bounds bounds = text.contentBounds();
+
+    // Down the stem, each of the three copies shows in turn; the blends at their edges are left out.
+    std::vector<Color> seen;
+    for (double y = bounds.yMin - 2; y < bounds.yMax + 2; y += 0.5) {
+        const Color color = picture.at({kMiddle.x, y});
+        for (const Color pure : {kWhite, kRed, kBlue}) {
+            const bool isNew = seen.empty() || !testing::Matches(LooksLike(seen.back()))(color);
+            if (testing::Matches(LooksLike(pure))(color) && isNew) seen.push_back(pure);
+        }
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(LooksLike(kWhite), LooksLike(kRed), LooksLike(kBlue)));
+}
+
 TEST_F(Drawing, TextSurvivesTheAtlasStartingAfresh) {
     auto& text = addCentred<Text>(TextOptions{.text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ", .width = 260});
     const Picture before = draw();
