@@ -1,4 +1,6 @@
 #include <csignal>
+#include <cstdlib>
+#include <iostream>
 
 #include <gmock/gmock.h>
 
@@ -137,6 +139,19 @@ TEST_F(StartUp, ARunStartsOpensItsLinkAndExitsOnASignal) {
     EXPECT_EQ(given, (engine::Json{{"debug", true}}));
     EXPECT_EQ(posedAs.platformName, "Android");
     EXPECT_EQ(posedAs.pixels, (engine::Size{400, 300}));
+}
+
+TEST_F(StartUp, WithoutASoundDeviceTheGameWarnsOnceAndPlays) {
+    // The sound library picks its drivers once in a process, so this game starts in a fresh one.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setVariable("ALSOFT_DRIVERS", "none-such");
+    EXPECT_EXIT(
+        {
+            const int status = run({});
+            std::cerr << printed;
+            std::exit(events.back().first == Type::kApplicationExit ? status : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(0), "^bunwick: warning: no audio device[^\n]*\n$");
 }
 
 TEST_F(StartUp, AStartThatFailsIsOneLineAndNeverBootsTheGame) {
