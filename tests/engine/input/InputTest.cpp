@@ -183,6 +183,7 @@ TEST_F(Alerts, CancelATouchThatIsDownAndOverrideTheGamesFocus) {
 TEST_F(Alerts, CanBeAnsweredOverTheActivityIndicatorWhichKeepsBlocking) {
     ask("over");
     dialogs.setActivityIndicator(true);
+    snapshot("alert-over-activity-indicator");
     answerAlert("No");
     tap(kMiddle);
     pressKey("back");

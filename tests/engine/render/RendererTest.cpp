@@ -104,6 +104,7 @@ TEST_F(Drawing, TintAlphaBrightnessAndBlendModesCombine) {
         image.brightness = each.brightness;
         EXPECT_THAT(colorAt(), LooksLike(each.expected));
     }
+    snapshot("tinted-and-screened");
 }
 
 TEST_F(Drawing, TransparentPixelsLeaveNoFringe) {
@@ -122,6 +123,7 @@ TEST_F(Drawing, TrimmedFrameLiesInItsUntrimmedPicture) {
                   {{78, 10}, kBlack},
                   {{50, 4.6}, kBlack},
                   {{50, 24}, kBlack}});
+    snapshot("trimmed-frame");
     image.ignoreTrim();
     expectColors({{{0, 0}, kGreen}, {{19, 0}, kBlack}});
 }
@@ -158,6 +160,7 @@ TEST_F(Drawing, MasksHaveTheirOwnTransformAndNest) {
 
     rect.setMask(Mask{.texture = texture, .x = 30, .y = 20});
     expectColors({{{40, 10}, Color::gray(0.25)}, {{40, 30}, kBlack}, {{20, -10}, kBlack}});
+    snapshot("masks-nested");
 }
 
 TEST_F(Drawing, ContainersClipAlsoWhenTurnedOrNested) {
@@ -178,6 +181,7 @@ TEST_F(Drawing, FillRepeatsAFrameAndFollowsItsOffset) {
     rect.repeatingFill->offset = {0.25, 0};
     rect.fillColor = {1, 1, 0.5};
     expectColors({{{5, 5}, {0, 0, 0.5}}, {{15, 5}, {1, 1, 0.5}}, {{35, 5}, {0, 0, 0.5}}});
+    snapshot("repeating-fill");
 }
 
 TEST_F(Drawing, GradientsRunTheirWay) {
@@ -270,6 +274,7 @@ TEST_F(Drawing, EmbossedTextHasALightCopyAboveAndADarkOneBelow) {
         }
     }
     EXPECT_THAT(seen, testing::ElementsAre(LooksLike(kWhite), LooksLike(kRed), LooksLike(kBlue)));
+    snapshot("embossed-text");
 }
 
 TEST_F(Drawing, TextSurvivesTheAtlasStartingAfresh) {

@@ -36,6 +36,7 @@ TEST_F(Typing, EditsWholeCharactersAtTheCaretAndHidesASecret) {
     pressKey("enter");
     EXPECT_THAT(heard, ElementsAre("a€é", "a€", "a", "ba", "submitted ba"));
     EXPECT_THAT(shownTexts(), ElementsAre("••"));
+    snapshot("text-field-secret");
 }
 
 TEST_F(Typing, BoxTakesLineBreaksAndMovesBetweenLines) {
@@ -45,6 +46,7 @@ TEST_F(Typing, BoxTakesLineBreaksAndMovesBetweenLines) {
     pressKey("up");
     typeText("-");
     EXPECT_EQ(box.text(), "n-n\nn");
+    snapshot("text-box");
 }
 
 TEST_F(Typing, ScrollsToKeepTheCaretInView) {
