@@ -1,3 +1,4 @@
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -5,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "DesktopTest.h"
+#include "desktop/DesktopDevice.h"
 #include "desktop/Directories.h"
 #include "desktop/Options.h"
 #include "desktop/Program.h"
@@ -111,6 +113,24 @@ TEST_F(StartUp, AMissingResourceIsNamed) {
     write("manifest.txt", "here.png\ngone.png\n");
     write("here.png", "");
     EXPECT_THAT(complaint([&] { desktop::checkResources(scratch); }), HasSubstr("gone.png"));
+}
+
+TEST_F(StartUp, TheMachineIsDescribedInItsLanguageWithAnIdThatStays) {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) setVariable(variable, std::nullopt);
+    const std::array<const char*, 3> cases[] = {
+        {"fr_CA.UTF-8", "fr", "fr_CA"}, {"de", "de", "de"}, {"C.UTF-8", "en", "en_US"}, {"POSIX", "en", "en_US"}};
+    for (const auto& [lang, language, locale] : cases) {
+        setVariable("LANG", lang);
+        const engine::DeviceInfo info = desktop::describeMachine();
+        EXPECT_EQ(info.language, language) << lang;
+        EXPECT_EQ(info.locale, locale) << lang;
+    }
+    const engine::DeviceInfo info = desktop::describeMachine();
+    EXPECT_EQ(info.platformName, "Linux");
+    EXPECT_NE(info.platformVersion, "");
+    EXPECT_NE(info.model, "");
+    EXPECT_THAT(info.deviceId, testing::MatchesRegex("[0-9a-f]{40}"));
+    EXPECT_EQ(desktop::describeMachine().deviceId, info.deviceId);
 }
 
 TEST_F(StartUp, DirectoriesArePrivateAndOnlyTheTemporaryOneGoes) {
