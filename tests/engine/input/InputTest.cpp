@@ -185,6 +185,7 @@ TEST_F(Alerts, CanBeAnsweredOverTheActivityIndicatorWhichKeepsBlocking) {
     dialogs.setActivityIndicator(true);
     snapshot("alert-over-activity-indicator");
     answerAlert("No");
+    snapshot("activity-indicator");
     tap(kMiddle);
     pressKey("back");
     EXPECT_THAT(answers, ElementsAre("over 1"));
