@@ -72,17 +72,11 @@ protected:
     /// With BUNWICK_SHOTS set, also leaves a picture.
     void look(const std::string& name) {
         snapshot(fmt::format("tab-{}-{}", GetParam().width, name));
-        const engine::Bounds screen = context().screen.bounds();
-        for (const wfkit::Button* shown : findAll<wfkit::Button>()) {
-            if (!shown->isShown() || wfkit::WFScrollList::around(*shown)) continue;
-            const engine::Bounds bounds = shown->contentBounds();
-            EXPECT_TRUE(screen.contains(bounds.pointAt({0, 0})) && screen.contains(bounds.pointAt({1, 1})))
-                << name << ": " << shown->id() << " " << shown->getLabel();
-        }
+        expectInSight(name);
     }
 };
 
-TEST_P(TabLooks, EveryButtonIsOnTheScreen) {
+TEST_P(TabLooks, EverythingIsInSight) {
     using enum UpgradableKind;
     device.deviceInfo.pixels = GetParam();
     endDay({120, 74, 85});
