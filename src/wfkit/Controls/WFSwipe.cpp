@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Runtime.h"
+#include "wfkit/Core/WFStateMachine.h"
 
 namespace wfkit {
 
@@ -13,6 +14,19 @@ using engine::Vec2;
 
 namespace {
 
+/// A swipe ends its touch: what the finger does afterwards is ignored until the next touch begins.
+enum class SwipeState { kSwipeStateBegan, kSwipeStateEnded };
+enum class SwipeInput { kSwipeInputBegin, kSwipeInputEnd };
+using SwipeMachine = WFStateMachine<SwipeState, SwipeInput>;
+
+SwipeMachine::Description swipeMachine() {
+    using enum SwipeState;
+    using enum SwipeInput;
+    return {.initialState = kSwipeStateBegan,
+            .states = {{.state = kSwipeStateBegan, .transitionTable = {{kSwipeInputEnd, kSwipeStateEnded}}},
+                       {.state = kSwipeStateEnded, .transitionTable = {{kSwipeInputBegin, kSwipeStateBegan}}}}};
+}
+
 /// An object's swipe listener is found through this event, to which only it listens.
 struct Detach {};
 constexpr engine::Event<Detach> kDetach{"removeSwipeEventListener"};
@@ -21,7 +35,7 @@ constexpr engine::Event<Detach> kDetach{"removeSwipeEventListener"};
 class SwipeListener {
 public:
     SwipeListener(DisplayObject& object, const SwipeParams& params)
-        : object_(object), input_(object.runtime().input()), params_(params) {}
+        : object_(object), input_(object.runtime().input()), params_(params), machine_(swipeMachine()) {}
 
     static void attach(DisplayObject& object, const SwipeParams& params) {
         const auto listener = std::make_shared<SwipeListener>(object, params);
@@ -40,9 +54,9 @@ private:
         if (event.phase == TouchPhase::kBegan) {
             input_.setFocus(object_, event.id);
             startTime_ = event.time;
-            hasSwiped_ = false;
+            machine_.transitionWithInput(SwipeInput::kSwipeInputBegin);
         }
-        if (hasSwiped_) return;
+        if (machine_.state() == SwipeState::kSwipeStateEnded) return;
         if (event.phase == TouchPhase::kMoved) onMoved(event);
         if (event.phase == TouchPhase::kEnded) onEnded(event);
     }
@@ -54,6 +68,7 @@ private:
     }
 
     void onEnded(const TouchEvent& event) {
+        releaseFocus(event);
         const auto startTime = std::exchange(startTime_, std::nullopt);
         if (!startTime) return;
         const Vec2 travel = event.position - event.start;
@@ -70,17 +85,20 @@ private:
     void fire(const TouchEvent& event, SwipeDirection direction) {
         // The first of two swipes may have removed this listener.
         if (!touches_) return;
-        hasSwiped_ = true;
-        if (input_.focus(event.id) == &object_) input_.clearFocus(event.id);
+        releaseFocus(event);
         object_.dispatch(kSwipe, {event, direction});
+        machine_.transitionWithInput(SwipeInput::kSwipeInputEnd);
+    }
+
+    void releaseFocus(const TouchEvent& event) {
+        if (input_.focus(event.id) == &object_) input_.clearFocus(event.id);
     }
 
     DisplayObject& object_;
     engine::Input& input_;
     SwipeParams params_;
     std::optional<engine::Millis> startTime_;
-    /// The rest of a touch that has swiped is ignored.
-    bool hasSwiped_ = false;
+    SwipeMachine machine_;
     engine::Subscription touches_, detaching_;
 };
 

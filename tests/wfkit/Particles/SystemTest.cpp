@@ -1,3 +1,5 @@
+#include <set>
+
 #include "wfkit/Particles/ParticlesTest.h"
 
 namespace wfkit {
@@ -73,6 +75,20 @@ TEST_F(ParticleSystem, FreedSlotsAreReusedLowestFirst) {
     EXPECT_EQ(particles.getMaxParticles(), 3);
     particles.clearParticles("e");
     EXPECT_THAT(offsets(), ElementsAre(IsAt(-240, -160)));
+}
+
+TEST_F(ParticleSystem, FieldsAlikeAndFieldsRemadeHaveNumbersOfTheirOwn) {
+    // A particle tells the field that it is in by this number alone.
+    std::set<int> numbers;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 100; ++i) {
+            const std::string name = "f" + std::to_string(i);
+            particles.createFXField(name, {.x = 10, .y = 10, .radius = 5});
+            numbers.insert(particles.getFXField(name)->uniqueID);
+            particles.deleteFXField(name);
+        }
+    }
+    EXPECT_EQ(numbers.size(), 200);
 }
 
 TEST_F(ParticleSystem, ChangedPropertiesReachLiveParticlesUnlessTheyAreStartValues) {
