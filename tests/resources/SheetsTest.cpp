@@ -1,5 +1,8 @@
 // Holds the shipped sprite sheets to the rules that the game takes for granted when it loads them.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -158,8 +161,19 @@ TEST(Sheets, TwinsAreExactMultiplesOfTheBaseDescription) {
             for (json& frame : layout["frames"]) {
                 for (json& value : frame) value = value.get<int>() * scale;
             }
-            const json twin = withoutSourceSizes(readJson(sheet + suffix + ".json"));
-            EXPECT_EQ(json::diff(expected, twin), json::array()) << sheet << suffix;
+            const json twin = readJson(sheet + suffix + ".json");
+            EXPECT_EQ(json::diff(expected, withoutSourceSizes(twin)), json::array()) << sheet << suffix;
+            // ... but it is still the same picture, so it is off by less than one base pixel.
+            const json base = readJson(sheet + ".json");
+            for (std::size_t n = 0; n < twin["sheet"]["frames"].size(); ++n) {
+                for (const char* side : {"sourceWidth", "sourceHeight"}) {
+                    const json& frame = base["sheet"]["frames"][n];
+                    if (!frame.contains(side)) continue;
+                    EXPECT_LE(std::abs(twin["sheet"]["frames"][n][side].get<int>() - frame[side].get<int>() * scale),
+                              scale)
+                        << sheet << suffix << ' ' << n;
+                }
+            }
         }
     }
 }
@@ -230,6 +244,268 @@ TEST(Sheets, TheGameHasAllOfItsSheets) {
         EXPECT_EQ(layout.at("sheetContentHeight"), expected.height);
         EXPECT_EQ(layout.at("frames").size(), expected.frames);
         EXPECT_EQ(layout.at("frames").at(0).contains("sourceX"), expected.trimmed);
+    }
+}
+
+/// "stem01" to "stem05" is numbered("stem", 1, 5, "{:02}").
+std::vector<std::string> numbered(const std::string& stem, int first, int last, const char* number = "{}",
+                                  const std::string& tail = "") {
+    std::vector<std::string> names;
+    for (int n = first; n <= last; ++n) names.push_back(stem + fmt::format(fmt::runtime(number), n) + tail);
+    return names;
+}
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> names;
+    for (const auto& part : parts) names.insert(names.end(), part.begin(), part.end());
+    return names;
+}
+
+std::vector<std::string> namesInIndexOrder(const json& description) {
+    std::vector<std::string> names(description.at("frameIndex").size());
+    for (const auto& [name, index] : description.at("frameIndex").items())
+        names.at(index.get<std::size_t>() - 1) = name;
+    return names;
+}
+
+TEST(Sheets, EachSheetHoldsTheFramesThatTheGameAsksItFor) {
+    const auto pair = [](const std::string& stem) { return std::vector{stem + "_notpressed", stem + "_pressed"}; };
+    const auto states = [](const std::string& stem) {
+        return std::vector{stem + "_inactive", stem + "_notpressed", stem + "_pressed"};
+    };
+    std::vector<std::string> boosts = {"boost_campaign_locked", "header"};
+    for (const char* word : {"campaign", "clients", "drink", "media", "profit", "restock"}) {
+        for (const char* look : {"_description", "_equipped", "_locked", "_normal"}) {
+            boosts.push_back(std::string("icon_boost") + word + look);
+        }
+    }
+    std::vector<std::string> tiles;
+    for (const char* box : {"box1_", "box2_"}) {
+        for (const char* piece : {"border_bot", "border_left", "border_right", "border_top", "corner_botleft",
+                                  "corner_botright", "corner_topleft", "corner_topright"}) {
+            tiles.push_back(std::string(box) + piece);
+        }
+    }
+    tiles.push_back("table");
+
+    const std::map<std::string, std::vector<std::string>> sheets = {
+        {"General/Background", {"burger_pattern"}},
+        {"General/General", joined({pair("bt_back"),
+                                    pair("bt_check"),
+                                    pair("bt_close"),
+                                    pair("bt_fb"),
+                                    pair("bt_menu"),
+                                    pair("bt_play"),
+                                    pair("bt_replay"),
+                                    pair("bt_restore"),
+                                    pair("bt_smallgreen"),
+                                    pair("bt_smallred"),
+                                    {"header"}})},
+        {"General/Tiles", tiles},
+        {"ScreenGame/Counter", {"bottom_balcony", "glass"}},
+        {"ScreenGame/Game",
+         joined({{"bread_australian_bot", "bread_australian_top", "bread_brown_bot", "bread_brown_top",
+                  "bread_kaiser_bot", "bread_kaiser_top", "bread_parmesan_bot", "bread_parmesan_top",
+                  "bread_sesame_bot", "bread_sesame_top", "bread_traditional_bot", "bread_traditional_top"},
+                 pair("bt_garbage"),
+                 pair("bt_restock"),
+                 {"burger_chicken_done",
+                  "burger_chicken_raw",
+                  "burger_cow_done",
+                  "burger_cow_raw",
+                  "burger_crispy_done",
+                  "burger_crispy_raw",
+                  "burger_fish_burnt",
+                  "burger_fish_done",
+                  "burger_fish_raw",
+                  "burger_premium_done",
+                  "burger_premium_raw",
+                  "burger_round_burnt",
+                  "burger_sausage_burnt",
+                  "burger_sausage_done",
+                  "burger_sausage_raw",
+                  "burger_square_burnt",
+                  "chips",
+                  "coin",
+                  "diamond",
+                  "extra_bacon",
+                  "extra_cheese",
+                  "extra_lettuce",
+                  "extra_onion",
+                  "extra_pickles",
+                  "extra_tomato",
+                  "order_balloon2"},
+                 numbered("plate", 1, 3, "{:02}"),
+                 {"plate_adjuster", "plate_lightburnt", "plate_lightdone", "plate_lightoff", "plate_lightraw",
+                  "restockbar_back", "restockbar_bar", "restockbar_full", "sides_chips", "sides_cup", "sides_juice",
+                  "sides_lightoff", "sides_lighton", "sides_soda", "tray", "tray_mark"}})},
+        {"ScreenGame/Hud", joined({states("bt_breadtab"),
+                                   states("bt_burgertab"),
+                                   states("bt_extratab"),
+                                   pair("bt_pause"),
+                                   states("bt_sides"),
+                                   {"exclamationpoint", "holder_coin", "holder_coinoff", "holder_diamond",
+                                    "holder_diamondoff", "holder_time"}})},
+        {"ScreenGame/ProductTray", {"tray_gray"}},
+        {"ScreenGame/SidesTray", {"sides_holder"}},
+        {"ScreenHome/Home", joined({pair("bt_live"),
+                                    pair("bt_moregames"),
+                                    pair("bt_options"),
+                                    pair("bt_play"),
+                                    {"game_title", "napkins", "table_cloth"}})},
+        {"ScreenShop/CurrencyShop", joined({pair("bt_buywmoney"),
+                                            numbered("bt_coinpack", 1, 4, "{:02}", "_notpressed"),
+                                            numbered("bt_hcpack", 1, 4, "{:02}", "_notpressed"),
+                                            states("bt_watchvideo"),
+                                            {"title_coins", "title_diamonds"}})},
+        {"ScreenTab/Boosts", boosts},
+        {"ScreenTab/CustomizationTab", joined({pair("bt_balloonprice"),
+                                               pair("bt_styleballoon2"),
+                                               pair("bt_styleballoon"),
+                                               {"icon_bought", "icon_buy", "icon_changecolor", "icon_changeobject"}})},
+        {"ScreenTab/Tab", joined({{"box_profit", "box_sales", "box_satisfaction"},
+                                  pair("bt_arrow"),
+                                  pair("bt_blue"),
+                                  pair("bt_green"),
+                                  pair("bt_home"),
+                                  pair("bt_noads"),
+                                  pair("bt_red"),
+                                  pair("bt_share"),
+                                  pair("bt_tabstatus"),
+                                  pair("bt_tabstyle"),
+                                  pair("bt_tabupgrades"),
+                                  {"doubleprofit", "holder_day", "icon_notification", "label_level", "label_levelupbox",
+                                   "medal_bronze01", "medal_bronze02", "medal_gold01", "medal_gold02", "medal_silver01",
+                                   "medal_silver02", "xpbar_bar", "xpbar_barbg", "xpbar_barfg", "xpbar_fill"}})},
+        {"ScreenTab/Tutorial", {"balloon_arrow", "balloon_text"}},
+        {"ScreenTab/Upgrades",
+         joined({pair("bt_itemslot"),
+                 pair("bt_pricecoin"),
+                 pair("bt_pricediamond"),
+                 pair("bt_smallgreen"),
+                 {"icon_fasterbread", "icon_fasterburger", "icon_fasterextra", "icon_fasterplate", "icon_fasterside",
+                  "icon_fastertrays", "icon_morebreads", "icon_moreburgers", "icon_moreextras", "icon_moreplates",
+                  "icon_moresides", "icon_moretraypiles", "icon_moretrays", "icon_moreworktime"},
+                 numbered("icon_newbread", 1, 5, "{:02}"),
+                 numbered("icon_newburger", 1, 6, "{:02}"),
+                 numbered("icon_newextra", 1, 5, "{:02}"),
+                 numbered("icon_newside", 1, 5, "{:02}"),
+                 {"item_category_bread", "item_category_burger", "item_category_extra", "item_category_plate",
+                  "item_category_sides", "item_category_time", "item_category_tray", "item_cell", "item_leveloff",
+                  "item_levelon", "itemslot_claim", "itemslot_timer", "itemslot_timerbg", "label_balloon_pointed",
+                  "label_balloon_pointless"}})},
+    };
+    for (const auto& [sheet, names] : sheets) {
+        EXPECT_EQ(namesInIndexOrder(gameDescription(sheet)), names) << sheet;
+    }
+}
+
+TEST(Sheets, TheCustomersSheetHasEveryPartOfEveryLook) {
+    std::vector<std::string> wanted = joined({
+        numbered("hair_man_back", 1, 4, "{:02}"),
+        numbered("hair_woman_back", 1, 5, "{:02}"),
+        {"body_man", "body_woman"},
+        numbered("student_man_", 1, 3),
+        numbered("student_woman_", 1, 3),
+        numbered("new_man_", 1, 28, "{:02}"),
+        numbered("normal_man_", 1, 3),
+        numbered("new_woman_", 1, 27, "{:02}"),
+        numbered("normal_woman_", 1, 3),
+        numbered("business_man_", 1, 3),
+        numbered("business_woman_", 1, 3),
+        {"man_doctor", "man_police", "woman_doctor", "woman_police", "princess"},
+        numbered("bloggerman_", 1, 3),
+        numbered("bloggeworman_", 1, 3),
+        numbered("mafiaman_", 1, 3),
+        numbered("mafiawoman_", 1, 3),
+        numbered("head", 1, 4),
+        numbered("hair_man_top", 1, 7, "{:02}"),
+        numbered("hair_woman_top", 1, 6, "{:02}"),
+        numbered("glasses", 1, 4),
+        numbered("nose", 1, 5),
+        {"eyes_black", "eyes_blue", "eyes_brown", "eyes_green", "eyes_happy", "eyes_impatient"},
+        numbered("mouth_man1_", 1, 4),
+        numbered("mouth_man2_", 1, 4),
+        numbered("mouth_woman1_", 1, 4),
+        numbered("mouth_woman2_", 1, 4),
+        numbered("mafia_hat", 1, 3),
+    });
+    for (int set = 1; set <= 4; ++set) {
+        for (const std::string& name : numbered(fmt::format("eyebrow{}_", set), 1, 3)) wanted.push_back(name);
+    }
+    const json description = gameDescription("ScreenGame/Character");
+    for (const std::string& name : wanted) EXPECT_TRUE(description.at("frameIndex").contains(name)) << name;
+}
+
+TEST(Images, EveryPictureLoadedByItsFileNameIsThereAtItsSizes) {
+    struct Picture {
+        std::string path;
+        int width, height;
+        bool isMask = false;
+    };
+    std::vector<Picture> pictures = {
+        {"assets/General/bg_shadow.png", 0, 0},
+        {"assets/ScreenGame/tray_mask.png", 0, 0, true},
+        {"assets/ScreenGame/sides_holder_mask.png", 0, 0, true},
+        {"assets/ScreenGame/mask_restock_bar.png", 0, 0, true},
+        {"assets/ScreenTab/statusmask.png", 0, 0, true},
+        {"assets/ScreenTab/xpbar_fillmask.png", 0, 0, true},
+        {"wfkit/WFAssets/WFClose_button.png", 0, 0},
+        {"wfkit/WFAssets/WFMoreGames_notice.png", 0, 0},
+    };
+    std::vector<Picture> atEveryScale;
+    for (const Picture& picture : pictures) {
+        const Surface base = loadRgba((resources() / picture.path).string());
+        for (const auto& [suffix, scale] : kResolutions) {
+            fs::path path = picture.path;
+            path.replace_filename(path.stem().string() + suffix + ".png");
+            atEveryScale.push_back({path.string(), base->w * scale, base->h * scale, picture.isMask});
+        }
+    }
+    // The launch pictures stand upright, for a screen turned either way.
+    atEveryScale.push_back({"Default~iphone.png", 320, 480});
+    for (const char* name : {"Default.png", "Default@2x~iphone.png"}) atEveryScale.push_back({name, 640, 960});
+    atEveryScale.push_back({"Default-568h@2x.png", 640, 1136});
+    for (const char* name : {"Default~ipad.png", "Default-Portrait~ipad.png"}) atEveryScale.push_back({name, 720, 960});
+    for (const char* name : {"Default@2x~ipad.png", "Default-Portrait@2x~ipad.png"}) {
+        atEveryScale.push_back({name, 1440, 1920});
+    }
+    atEveryScale.push_back({"Default-Landscape~ipad.png", 960, 720});
+    atEveryScale.push_back({"Default-Landscape@2x~ipad.png", 1920, 1440});
+    atEveryScale.push_back({"icon.png", 0, 0});
+
+    for (const Picture& picture : atEveryScale) {
+        SCOPED_TRACE(picture.path);
+        const Surface image = loadRgba((resources() / picture.path).string());
+        if (picture.width) {
+            EXPECT_EQ(image->w, picture.width);
+            EXPECT_EQ(image->h, picture.height);
+        }
+        const std::string pixels = pixelsIn(*image, {0, 0, image->w, image->h});
+        // A picture has more than one colour; a mask is opaque grey, white where it shows and black around it.
+        std::map<std::uint32_t, int> colours;
+        for (std::size_t at = 0; at < pixels.size() && (picture.isMask || colours.size() < 3); at += 4) {
+            std::uint32_t colour;
+            std::memcpy(&colour, pixels.data() + at, 4);
+            ++colours[colour];
+        }
+        EXPECT_GT(colours.size(), 2U);
+        if (!picture.isMask) continue;
+        for (const auto& [colour, count] : colours) {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(&colour);
+            EXPECT_TRUE(bytes[0] == bytes[1] && bytes[1] == bytes[2] && bytes[3] == 255) << std::hex << colour;
+        }
+        EXPECT_TRUE(colours.contains(0xffffffff) && colours.contains(0xff000000));
+    }
+}
+
+TEST(Images, EveryEmitterHasItsTexture) {
+    for (const char* name : {"EmitterBurnt", "EmitterDone", "EmitterFry", "EmitterSparkle"}) {
+        const fs::path folder = resources() / "assets" / "Particles";
+        const json emitter = readJson(folder / (std::string(name) + ".json"));
+        EXPECT_EQ(emitter.at("configName"), name);
+        const Surface texture = loadRgba((folder / emitter.at("textureFileName").get<std::string>()).string());
+        EXPECT_TRUE(showsAnything(pixelsIn(*texture, {0, 0, texture->w, texture->h}))) << name;
     }
 }
 
