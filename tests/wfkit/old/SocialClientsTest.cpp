@@ -70,6 +70,10 @@ TEST_F(FirstSocialClient, FailedLoginDropsTheLineAndAnErrorFailsIt) {
 
 TEST_F(FirstSocialClient, ConfirmsOnlyAPostThatWasMade) {
     logIn();
+    fb().postToWall({{"message", "Hi"}});
+    kit.fail("offline");
+    EXPECT_EQ(alert(), "FB-Error: offline");
+    answerAlert("OK");
     for (const char* answer : {"<html>", R"({"error":{"code":1}})", R"({"id":"1"})"}) {
         EXPECT_EQ(alert(), "");
         fb().postToWall({{"message", "Hi"}});
