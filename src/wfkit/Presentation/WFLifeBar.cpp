@@ -84,8 +84,13 @@ void WFLifeBar::addFills(const Context& context) {
                                      .yScale = params_.maskScale.y});
 }
 
-void WFLifeBar::setValue(double newValue, bool animated, std::function<void()> onComplete) {
+void WFLifeBar::callOff() {
     cancelAllTransitions();
+    ++change_;
+}
+
+void WFLifeBar::setValue(double newValue, bool animated, std::function<void()> onComplete) {
+    callOff();
     const bool isFilling = std::exchange(value_, newValue) < newValue;
     const int count = static_cast<int>(fillImages_.size());
     const double filled = params_.barValue > 0 ? std::clamp<double>(newValue / params_.barValue, 0, count) : 0;
@@ -108,7 +113,9 @@ void WFLifeBar::run(std::vector<SegmentStep> steps, std::function<void()> onComp
     }
     const SegmentStep step = steps.front();
     steps.erase(steps.begin());
-    const auto runRest = engine::guarded(*this, [this, steps, onComplete] { run(steps, onComplete); });
+    const auto runRest = engine::guarded(*this, [this, steps, onComplete, change = change_] {
+        if (change == change_) run(steps, onComplete);
+    });
     if (const auto* custom = std::get_if<CustomLifeBarAnimation>(&params_.animation)) {
         (*custom)(*this, step.segment, step.fraction, step.animated, runRest);
     } else {

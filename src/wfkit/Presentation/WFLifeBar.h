@@ -70,7 +70,7 @@ public:
 
     virtual void pause() { pauseAllTransitions(); }
     virtual void resume() { resumeAllTransitions(); }
-    virtual void stop() { cancelAllTransitions(); }
+    virtual void stop() { callOff(); }
 
     const LifeBarParams& params() const { return params_; }
     engine::Group& fillGroup() const { return *fillGroup_; }
@@ -88,6 +88,8 @@ private:
     };
     struct Property;
 
+    /// Ends the change under way, also one that an animation of the caller's plays: its end no longer counts.
+    void callOff();
     void addFills(const Context& context);
     void run(std::vector<SegmentStep> steps, std::function<void()> onComplete);
     void animate(LifeBarAnimation kind, const SegmentStep& step, const std::function<void()>& onComplete);
@@ -99,6 +101,8 @@ private:
     std::vector<engine::DisplayObject*> fillImages_;
     engine::Vec2 initial_, final_;
     double value_ = 0;
+    /// Counts the changes, so that a step that ends after its change was called off goes no further.
+    int change_ = 0;
 };
 
 struct LifeBarLabelParams {

@@ -31,12 +31,14 @@ struct LaunchPicture {
     Size size;
 };
 
-/// A phone's pictures are all upright.
-std::vector<LaunchPicture> phonePictures(const Platform& platform, double longSide, bool isDense) {
+/// A phone's pictures are all upright. Held sideways, a phone has no picture of the iPhone's shape to fall back on
+/// beside one of its own: an Android phone shows only its own two, and a tall iPhone only its tall one.
+std::vector<LaunchPicture> phonePictures(const Platform& platform, double longSide, bool isDense, bool isLandscape) {
     std::vector<LaunchPicture> pictures;
     const bool isTall = platform.android ? longSide > kPhone.height : longSide == kTallPhone.height;
     if (isTall) pictures.push_back({"Default-568h@2x.png", kTallPhone});
     if (platform.android) pictures.push_back({"Default.png", kPhone});
+    if (isLandscape && (platform.android || isTall)) return pictures;
     pictures.push_back({platform.ios && (isTall || isDense) ? "Default@2x~iphone.png" : "Default~iphone.png", kPhone});
     return pictures;
 }
@@ -66,7 +68,7 @@ std::shared_ptr<engine::DisplayObject> newLaunchImage(const CoreContext& context
     const double longSide = std::max(screen.screenWidth, screen.screenHeight);
 
     for (const auto& [fileName, size] :
-         isPhone ? phonePictures(platform, longSide, isDense) : tabletPictures(isLandscape, isDense)) {
+         isPhone ? phonePictures(platform, longSide, isDense, isLandscape) : tabletPictures(isLandscape, isDense)) {
         if (!context.runtime.files().exists(fileName, engine::Directory::kResource)) continue;
         auto image = std::make_shared<engine::Image>(context.runtime, fileName);
         image->setSize(size);

@@ -162,6 +162,33 @@ TEST_F(Gauges, ALabeledLifeBarCountsAlong) {
     EXPECT_EQ(bar.label().text(), "5/30%");
 }
 
+TEST_F(Gauges, ALifeBarIgnoresTheEndOfACustomStepThatWasCalledOff) {
+    LifeBarParams params = threeSegments();
+    std::vector<std::function<void()>> pending;
+    params.animation = [&](WFLifeBar&, int segment, double fraction, bool animated,
+                           const std::function<void()>& onComplete) {
+        calls.push_back(fmt::format("{}:{}", segment, fraction));
+        animated ? pending.push_back(onComplete) : onComplete();
+    };
+    auto& bar = showNew<WFLifeBar>(params);
+    calls.clear();
+
+    bar.setValue(5, true, note("first"));
+    bar.setValue(15, true, note("second"));
+    pending.at(0)();
+    EXPECT_EQ(calls, (Calls{"3:0", "3:0", "1:1"}));
+    pending.at(1)();
+    pending.at(2)();
+    EXPECT_EQ(calls, (Calls{"3:0", "3:0", "1:1", "2:0.5", "second"}));
+
+    calls.clear();
+    pending.clear();
+    bar.setValue(30, true, note("stopped"));
+    bar.stop();
+    for (std::size_t i = 0; i < pending.size(); ++i) pending[i]();
+    EXPECT_EQ(calls, (Calls{"1:1"}));
+}
+
 TEST_F(Gauges, APowerBarRunsItsLegsAndEndsOnTheValue) {
     auto& bar = showNew<WFPowerBar>(PowerBarParams{block(10, 200), block(20, 4)});
     const auto events = runtime().events().on(kPowerBar, [&](const PowerBarEvent& event) {

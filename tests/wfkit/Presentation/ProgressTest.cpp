@@ -1,4 +1,6 @@
 // What shows time passing: the loading screen, the loading bar and timed emitters.
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "engine/display/Image.h"
@@ -71,6 +73,43 @@ TEST_F(LoadingScreen, PicksTheLaunchPictureForTheDevice) {
         EXPECT_EQ(image.rotation, rotation);
         advance(2s);
         snapshot("loading-screen-" + std::to_string(++number));
+    }
+}
+
+TEST_F(LoadingScreen, APictureThatIsMissingFallsBackOnlyToThoseOfTheSameShape) {
+    const struct {
+        const char *platform, *model;
+        engine::Size pixels;
+        std::vector<std::string> missing;
+        const char* picture;
+    } cases[] = {
+        {"Android", "", {1136, 640}, {"Default-568h@2x.png"}, "Default.png"},
+        {"Android", "", {1136, 640}, {"Default-568h@2x.png", "Default.png"}, nullptr},
+        {"Android", "", {640, 1136}, {"Default-568h@2x.png", "Default.png"}, "Default~iphone.png"},
+        {"iPhone OS", "iPhone", {1136, 640}, {"Default-568h@2x.png"}, nullptr},
+        {"iPhone OS", "iPhone", {640, 1136}, {"Default-568h@2x.png"}, "Default@2x~iphone.png"},
+    };
+    for (const auto& [platform, model, pixels, missing, picture] : cases) {
+        quit();
+        device.deviceInfo.pixels = pixels;
+        // The resources are links to the shipped files, so a test may take some away and put them back.
+        std::vector<std::pair<std::filesystem::path, std::filesystem::path>> hidden;
+        for (const std::string& name : missing) {
+            const std::filesystem::path link = std::filesystem::path(device.paths.resource) / name;
+            hidden.emplace_back(link, std::filesystem::read_symlink(link));
+            std::filesystem::remove(link);
+        }
+        bootAs(platform, model).showLoadingScreen();
+        advance(300ms);
+        const auto images = findAll<engine::Image>();
+        if (picture) {
+            ASSERT_EQ(images.size(), 1u) << picture;
+            EXPECT_EQ(images[0]->sheet().texture->fileName(), picture);
+        } else {
+            EXPECT_THAT(images, ElementsAre()) << platform << " " << pixels.width;
+            EXPECT_THAT(shownTexts(), ElementsAre("Loading..."));
+        }
+        for (const auto& [link, target] : hidden) std::filesystem::create_symlink(target, link);
     }
 }
 
