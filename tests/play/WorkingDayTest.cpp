@@ -226,6 +226,26 @@ TEST_F(Clock, RunsInHalfHoursToClosingTimeAndTheDayEndsWithItsLastCustomer) {
     EXPECT_EQ(results->totalSatisfaction, 0);
 }
 
+TEST_F(Clock, PauseAfterClosingHoldsTheEveningBackUntilTheDayResumes) {
+    int ticks = 0;
+    const auto tick = context().notifications.registerListener(kUpdateTimeNotification, [&](double) { ++ticks; });
+    openShop();
+    waitUntil([this] { return !day().line().isOpen() && line().empty(); });
+    const int before = ticks;
+    // The first tick that finds the shop empty closes the day; the evening follows shortly after.
+    waitUntil([&] { return ticks > before; });
+    player.pause();
+    advance(5s);
+    EXPECT_EQ(runtime().scenes().currentPath(), gameScreenFile);
+    EXPECT_EQ(findAll<PopupPause>().size(), 1U);
+    EXPECT_FALSE(results);
+
+    player.resumeDay();
+    EXPECT_TRUE(advanceUntil([this] { return runtime().scenes().currentPath() == tabScreenFile; }, 1s));
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->day, 1);
+}
+
 using Boosts = DayTest;
 
 TEST_F(Boosts, AreReportedAndUsedUpAsTheDayStarts) {
