@@ -70,7 +70,7 @@ engine::StoreBackend& WFShopTransaction::chooseBackend() {
         if (!plugin) return *absentStore_;
         wrapper_ = std::make_unique<WFAmazonIAP>(*plugin);
     } else if (context_.store.google()) {
-        wrapper_ = std::make_unique<WFGoogleIAPv3>(runtime.device().plugins().find<engine::GoogleBilling>());
+        wrapper_ = std::make_unique<WFGoogleIAPv3>(runtime, runtime.device().plugins().find<engine::GoogleBilling>());
     }
     return wrapper_ ? *wrapper_ : platformStore();
 }

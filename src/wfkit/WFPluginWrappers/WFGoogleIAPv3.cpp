@@ -1,11 +1,13 @@
 #include "wfkit/WFPluginWrappers/WFGoogleIAPv3.h"
 
+#include "engine/Runtime.h"
+
 namespace wfkit {
 
 void WFGoogleIAPv3::init(std::string_view, engine::TransactionListener listener) {
     engine::require(plugin_ != nullptr, "the billing plugin was not found");
     plugin_->init(engine::guarded(*this, [this, listener = std::move(listener)](const auto& transaction) {
-        busy_ = false;
+        busySince_.reset();
         listener(transaction);
     }));
 }
@@ -15,7 +17,9 @@ void WFGoogleIAPv3::loadProducts(const engine::StoreProductIds& ids, engine::Sto
 }
 
 void WFGoogleIAPv3::purchase(const std::string& id) {
-    if (std::exchange(busy_, true)) return;
+    const engine::Millis now = runtime_.now();
+    if (busySince_ && now < *busySince_ + kPurchasePatience) return;
+    busySince_ = now;
     plugin_->purchase(id);
 }
 

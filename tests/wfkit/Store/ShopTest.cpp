@@ -164,6 +164,16 @@ TEST_F(GoogleShop, APurchaseWaitsForTheListAndASilentLoadIsTriedAgain) {
     EXPECT_THAT(billing.take(), ElementsAre("load ads.id,pack.id", "purchase pack.id"));
 }
 
+TEST_F(GoogleShop, APurchaseThatBillingNeverAnswersHoldsUpOnlyItsOwnWait) {
+    openStore();
+    buyPack();
+    advance(WFShop::kStoreTimeout);
+    buyPack();
+    EXPECT_THAT(billing.take(), ElementsAre("purchase pack.id", "purchase pack.id"));
+    billing.deliver({.state = State::kPurchased, .productIdentifier = "pack.id"});
+    EXPECT_THAT(outcomes(), ElementsAre("will buy pack", "not bought pack", "will buy pack", "bought pack"));
+}
+
 TEST_F(GoogleShop, APaymentThatComesAfterTheTimeOutIsStillCredited) {
     openStore();
     buyPack(true);
