@@ -1,5 +1,5 @@
 /// An object's running tweens, of either kind, to pause, resume and cancel by id or all together. They end with the
-/// object, and an operation on an id without a tween does nothing.
+/// object, and an operation on an id without a tween does nothing. An `onCancel` listener may destroy the object.
 #pragma once
 
 #include <algorithm>
@@ -29,7 +29,8 @@ public:
     }
     /// Also cancels the tweens that the `onCancel` listeners start.
     void cancelAllTransitions() {
-        for (int round = 0; !transitions_.empty(); ++round) {
+        const engine::Lifetime self(*this);
+        for (int round = 0; self.isAlive() && !transitions_.empty(); ++round) {
             requireProgress(round);
             for (const Entry& entry : std::exchange(transitions_, {})) entry.tween.cancel();
         }
@@ -37,18 +38,23 @@ public:
 
 protected:
     /// Takes the place of the tween under `id`, or without one the next free number. Gives the id used.
+    /// Without this object, which the old tween's `onCancel` has destroyed, the new one ends at once and the id is
+    /// empty.
     std::string adoptTween(Tween tween, std::string_view id) {
-        vacateTransition(id);
-        std::erase_if(transitions_, [](const Entry& entry) { return !entry.tween.isActive(); });
         tween.tieTo(*this);
+        if (!vacateTransition(id)) return {};
+        std::erase_if(transitions_, [](const Entry& entry) { return !entry.tween.isActive(); });
         return transitions_.emplace_back(Entry{id.empty() ? nextIndex() : std::string(id), std::move(tween)}).id;
     }
 
-    void vacateTransition(std::string_view id) {
-        for (int round = 0; hasTransition(id); ++round) {
+    /// False when an `onCancel` listener has destroyed this object.
+    bool vacateTransition(std::string_view id) {
+        const engine::Lifetime self(*this);
+        for (int round = 0; self.isAlive() && hasTransition(id); ++round) {
             requireProgress(round);
             cancelTransition(id);
         }
+        return self.isAlive();
     }
 
 private:

@@ -20,8 +20,9 @@ public:
 
     explicit ObjectPool(std::size_t size = kDefaultSize) : size_(size) {}
 
-    /// Whether the object is in the pool afterwards.
+    /// Whether the object is in the pool afterwards. A null is refused: taken out, it would pass for an empty pool.
     bool addObjectToCache(std::shared_ptr<Object> object) {
+        if (!object) return false;
         if (std::ranges::find(objects_, object) != objects_.end()) return true;
         if (objects_.size() >= size_) return false;
         objects_.push_back(std::move(object));

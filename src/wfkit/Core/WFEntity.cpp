@@ -33,7 +33,9 @@ void WFEntity::resume() {
 void WFEntity::finish() {
     if (std::exchange(finished_, true)) return;
     stopAllTimers();
+    const engine::Lifetime self(*this);
     cancelAllTransitions();
+    if (!self.isAlive()) return;
     listeners_.clear();
     if (callbacks_.onFinish) callbacks_.onFinish();
 }

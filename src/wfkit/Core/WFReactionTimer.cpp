@@ -43,8 +43,9 @@ void WFReactionTimer::runStart() {
 }
 
 void WFReactionTimer::runGoal() {
-    announce(Phase::kGoal);
+    // Armed first: the listeners may destroy this timer.
     startTimer(params_.timeout, [this] { stop(); });
+    announce(Phase::kGoal);
 }
 
 void WFReactionTimer::runStop() {

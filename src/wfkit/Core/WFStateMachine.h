@@ -5,10 +5,12 @@
 ///                          {.state = kDone}}})
 ///
 /// A transition runs `onExit`, `onTransition`, the change of state, `onEnter`, all with the same parameters. An input
-/// that the state does not list is ignored; one that arrives during a transition waits its turn.
+/// that the state does not list is ignored; one that arrives during a transition waits its turn. A hook may destroy
+/// the machine, which ends what it was doing.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -46,6 +48,7 @@ public:
     }
     WFStateMachine(const WFStateMachine&) = delete;
     WFStateMachine& operator=(const WFStateMachine&) = delete;
+    ~WFStateMachine() { *alive_ = false; }
 
     State state() const { return current_->state; }
     bool machineIsOnTransition() const { return !queue_.empty(); }
@@ -54,13 +57,15 @@ public:
         const bool busy = machineIsOnTransition();
         queue_.emplace_back(input, params...);
         if (busy) return;
+        const std::shared_ptr<const bool> alive = alive_;
         try {
             for (std::size_t next = 0; next < queue_.size(); ++next) {
                 const auto pending = queue_[next];  // A copy: the hooks may grow the queue.
                 std::apply([this](const auto&... parts) { process(parts...); }, pending);
+                if (!*alive) return;
             }
         } catch (...) {
-            queue_.clear();
+            if (*alive) queue_.clear();
             throw;
         }
         queue_.clear();
@@ -68,9 +73,11 @@ public:
 
     /// Moves at once, whatever the table says. Inputs given by its hooks are not queued.
     void setState(State target, const TransitionHook& onTransition, const Params&... params) {
+        const std::shared_ptr<const bool> alive = alive_;
         const State from = state();
         exitState(params...);
-        if (onTransition) onTransition(params..., from, target);
+        if (onTransition && *alive) onTransition(params..., from, target);
+        if (!*alive) return;
         loadState(target);
         enterState(params...);
     }
@@ -112,6 +119,8 @@ private:
     const StateDescription* current_ = nullptr;
     /// The input being processed and those behind it.
     std::vector<std::tuple<Input, Params...>> queue_;
+    /// Cleared by the destructor, for the hooks' callers to see.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace wfkit

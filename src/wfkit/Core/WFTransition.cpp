@@ -4,18 +4,18 @@ namespace wfkit {
 
 std::string TransitionControls::transitionTo(engine::DisplayObject& target, engine::TweenParams params,
                                              std::string_view id) {
-    vacateTransition(id);
+    if (!vacateTransition(id)) return {};
     return adoptTween(tweens_.to(target, std::move(params)), id);
 }
 
 std::string TransitionControls::transitionFrom(engine::DisplayObject& target, engine::TweenParams params,
                                                std::string_view id) {
-    vacateTransition(id);
+    if (!vacateTransition(id)) return {};
     return adoptTween(tweens_.from(target, std::move(params)), id);
 }
 
 std::string TransitionControls::transitionTracks(engine::TweenParams params, std::string_view id) {
-    vacateTransition(id);
+    if (!vacateTransition(id)) return {};
     return adoptTween(tweens_.animate(*this, std::move(params)), id);
 }
 

@@ -11,7 +11,8 @@ public:
     explicit TransitionControls(engine::Tweens& tweens) : tweens_(tweens) {}
 
     /// Each cancels the tween under `id` first, so the new one reads its start values after the old one's `onCancel`.
-    /// Each gives the id used, which is the next free number when none was given.
+    /// Each gives the id used, which is the next free number when none was given, and nothing when that `onCancel` has
+    /// destroyed this object.
     std::string transitionTo(engine::DisplayObject& target, engine::TweenParams params, std::string_view id = {});
     std::string transitionFrom(engine::DisplayObject& target, engine::TweenParams params, std::string_view id = {});
     /// Tweens `params.tracks` alone.

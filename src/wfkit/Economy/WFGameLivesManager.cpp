@@ -14,8 +14,9 @@ WFGameLivesManager::WFGameLivesManager(engine::EventDispatcher& events, const Li
 void WFGameLivesManager::moveTo(std::int64_t value) {
     const int lives = static_cast<int>(std::clamp<std::int64_t>(value, params_.minLives, params_.maxLives));
     const int old = std::exchange(lives_, lives);
+    const engine::Lifetime self(*this);
     if (lives != old) announce(LivesPhase::kLivesEventPhaseChanged, old < lives);
-    if (lives == params_.minLives) announce(LivesPhase::kLivesEventPhaseEnded, false);
+    if (self.isAlive() && lives == params_.minLives) announce(LivesPhase::kLivesEventPhaseEnded, false);
 }
 
 void WFGameLivesManager::announce(LivesPhase phase, bool increased) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Handle.h"
 
 namespace wfkit {
 
@@ -31,7 +32,8 @@ struct LivesParams {
     int minLives = 0;
 };
 
-class WFGameLivesManager {
+/// A listener may destroy it.
+class WFGameLivesManager : public engine::Trackable {
 public:
     /// Announces at once when the initial lives are out of bounds or already at their end.
     explicit WFGameLivesManager(engine::EventDispatcher& events, const LivesParams& params = {});

@@ -256,5 +256,27 @@ TEST_F(GameObjects, EntityPausesRestartsAndFinishesOnce) {
     EXPECT_THAT(calls, ElementsAre("init", "pause", "resume", "timer", "cut", "finish", "init", "pause", "finish"));
 }
 
+TEST_F(GameObjects, EntityMayBeDestroyedByATweenThatItCancels) {
+    for (const bool replacing : {false, true}) {
+        auto entity =
+            std::make_unique<WFEntity>(context(), EntityNotifications{kPause, kResume, kRestart, kStop, kExit},
+                                       EntityCallbacks{.onFinish = [&] { calls.push_back("finish"); }});
+        auto& box = stage().add<engine::Rect>(engine::Size{1, 1});
+        entity->init();
+        entity->startTransition("fade",
+                                context().improvedTransitions.to(
+                                    box, {.alpha = 0, .onCancel = [&] { calls.push_back("cut"), entity.reset(); }}));
+        if (replacing) {
+            entity->startTransition("fade", context().improvedTransitions.to(box, {.x = 10}));
+        } else {
+            context().notifications.notify(kStop);
+        }
+        context().notifications.notify(kPause);
+        advance(1s);
+        EXPECT_THAT(std::exchange(calls, {}), ElementsAre("cut"));
+        EXPECT_EQ(box.x, 0) << "a tween that joins an object that is gone ends at once";
+    }
+}
+
 }  // namespace
 }  // namespace wfkit

@@ -198,5 +198,18 @@ TEST_F(Timers, ReactionIsMeasuredFromTheGoalWithoutPausedTime) {
     EXPECT_THAT(firings, ElementsAre(0, 600, 600, 1900, 3900, 6500));
 }
 
+TEST_F(Timers, ReactionTimerMayBeDestroyedByAListenerOfAnyPhase) {
+    using enum ReactionTimerEvent::Phase;
+    for (const auto phase : {kStart, kGoal, kStop}) {
+        auto reaction = std::make_unique<WFReactionTimer>(context(), ReactionTimerParams{.timeout = 100ms});
+        const auto listening = runtime().events().on(kReactionTimerEvent, [&](const ReactionTimerEvent& event) {
+            if (event.phase == phase) reaction.reset();
+        });
+        reaction->start();
+        advance(500ms);
+        EXPECT_EQ(reaction, nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace wfkit

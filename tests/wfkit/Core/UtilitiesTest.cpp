@@ -123,6 +123,7 @@ TEST(Pools, AreBoundedQueuesWithoutDuplicates) {
     EXPECT_EQ(cache.getObjectFromCacheId("fries"), nullptr);
 
     cache.addObjectToCacheId("fries", three);
+    EXPECT_FALSE(cache.addObjectToCacheId("fries", nullptr));
     std::vector<int> cleaned;
     cache.cleanupAllCaches([&](int number) { cleaned.push_back(number); });
     EXPECT_THAT(cleaned, ElementsAre(2, 3));

@@ -212,6 +212,15 @@ TEST(Lives, StayWithinBoundsAndAnnounceChangesAndEveryEnd) {
     EXPECT_THAT(events, ElementsAre("down to 0", "ended", "ended", "up to 5", "down to 1", "down to 4"));
 }
 
+TEST(Lives, AListenerMayDestroyTheManager) {
+    engine::EventDispatcher dispatcher;
+    auto lives = std::make_unique<WFGameLivesManager>(dispatcher, LivesParams{.lives = 1});
+    int heard = 0;
+    const auto listening = dispatcher.on(kLivesEvent, [&] { ++heard, lives.reset(); });
+    lives->decreaseLives();
+    EXPECT_EQ(heard, 1) << "nothing is announced for a manager that is gone";
+}
+
 class HighScores : public support::LibraryTest {
 protected:
     WFHighScoresManager manager(const HighScoresConfig& scores) {
