@@ -65,10 +65,12 @@ void NativeAdAdapter::start(JsonView networkParams) {
                              .isTablet = context_.platform.tablet,
                              .appstoreID = context_.configWF.appstoreID,
                              .publisherId = publisherId_});
+    // The kits are told in this order, and some may rely on it.
     if (setup_.ids) plugin_->init(*setup_.ids);
     if (network_.kinds.rewarded) listenForVideos();
     if (network_.kinds.banner) plugin_->setAutorefresh(networkParams["autorefresh"].boolean(false));
     if (!network_.keepsOneVideo) listenForLoads();
+    if (network_.kinds.rewarded) listenForRewards();
     isStarted_ = true;
 }
 
@@ -83,6 +85,9 @@ void NativeAdAdapter::listenForLoads() {
 void NativeAdAdapter::listenForVideos() {
     plugin_->registerVideoCallbacks(guarded(*this, context_.notifications.signal(kWFAdsWillStartVideo)),
                                     guarded(*this, context_.notifications.signal(kWFAdsDidStopVideo)));
+}
+
+void NativeAdAdapter::listenForRewards() {
     plugin_->registerIncentivizedInterstitialClosedCallback(
         guarded(*this, [this](bool giveReward) { onVideoClosed(giveReward); }));
 }

@@ -46,6 +46,7 @@ private:
     void start(JsonView networkParams);
     void listenForLoads();
     void listenForVideos();
+    void listenForRewards();
 
     void reportBanner(bool loaded);
     void onInterstitialLoaded(bool loaded, const std::string& placement);

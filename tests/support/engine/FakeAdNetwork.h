@@ -19,6 +19,8 @@ public:
 
     bool isReady = true;
     bool autorefresh = false;
+    /// What it was told about itself, in order: "init", "autorefresh" and each listener by the name of its field.
+    std::vector<std::string> setUp;
     /// Given, every request to load is answered so from inside the call.
     std::optional<bool> answerAtOnce;
 
@@ -27,10 +29,14 @@ public:
     long count(std::string_view call) const { return std::ranges::count(calls_, call); }
 
     void init(const Ids& ids) override {
+        setUp.push_back("init");
         std::string& line = calls_.emplace_back("init");
         for (const auto& id : ids) line += "|" + id.value_or("-");
     }
-    void setAutorefresh(bool value) override { autorefresh = value; }
+    void setAutorefresh(bool value) override {
+        setUp.push_back("autorefresh");
+        autorefresh = value;
+    }
     void showBanner(engine::Vec2 at, const engine::BannerFormat& format) override {
         std::string& line = calls_.emplace_back(fmt::format("showBanner|{:g}|{:g}", at.x, at.y));
         if (format.bannerId) line += "|" + *format.bannerId;
@@ -54,19 +60,32 @@ public:
     void showMoreGames() override { record("showMoreGames"); }
     void backKeyPressed() override { record("backKey"); }
 
-    void registerBlockInterface(Notice notice) override { blockInterface = notice; }
-    void registerBannerLoadedCallback(Report report) override { bannerLoaded = report; }
-    void registerInterstitialLoadedCallback(PlacementReport report) override { interstitialLoaded = report; }
-    void registerInterstitialClosedCallback(Notice notice) override { interstitialClosed = notice; }
+    void registerBlockInterface(Notice notice) override { keep(blockInterface, notice, "blockInterface"); }
+    void registerBannerLoadedCallback(Report report) override { keep(bannerLoaded, report, "bannerLoaded"); }
+    void registerInterstitialLoadedCallback(PlacementReport report) override {
+        keep(interstitialLoaded, report, "interstitialLoaded");
+    }
+    void registerInterstitialClosedCallback(Notice notice) override {
+        keep(interstitialClosed, notice, "interstitialClosed");
+    }
     void registerVideoCallbacks(Notice started, Notice stopped) override {
-        videoStarted = started;
+        keep(videoStarted, started, "videoStarted");
         videoStopped = stopped;
     }
-    void registerIncentivizedInterstitialLoadedCallback(Report report) override { videoLoaded = report; }
-    void registerIncentivizedInterstitialClosedCallback(Report report) override { videoClosed = report; }
-    void registerMoreGamesClosedCallback(Notice notice) override { moreGamesClosed = notice; }
+    void registerIncentivizedInterstitialLoadedCallback(Report report) override {
+        keep(videoLoaded, report, "videoLoaded");
+    }
+    void registerIncentivizedInterstitialClosedCallback(Report report) override {
+        keep(videoClosed, report, "videoClosed");
+    }
+    void registerMoreGamesClosedCallback(Notice notice) override { keep(moreGamesClosed, notice, "moreGamesClosed"); }
 
 private:
+    template <class Listener>
+    void keep(Listener& field, const Listener& listener, const char* name) {
+        setUp.emplace_back(name);
+        field = listener;
+    }
     void record(const std::string& call, const std::string& placement = {}) {
         calls_.push_back(placement.empty() ? call : call + "|" + placement);
     }

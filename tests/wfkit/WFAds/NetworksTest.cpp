@@ -126,6 +126,25 @@ TEST_F(Adapters, EachBannerNetworkGetsItsIdsItsFormatAndItsPlace) {
     }
 }
 
+TEST_F(Adapters, EachKitIsToldTheMediatorsListenersFirstAndThenStartedInItsOwnOrder) {
+    const std::tuple<const char*, const char*, Calls> cases[] = {
+        {"applovin",
+         "WFNAppLovin",
+         {"blockInterface", "interstitialClosed", "init", "videoStarted", "autorefresh", "bannerLoaded",
+          "interstitialLoaded", "videoLoaded", "videoClosed"}},
+        {"chartboost",
+         "WFNChartboost",
+         {"blockInterface", "interstitialClosed", "init", "videoStarted", "interstitialLoaded", "videoLoaded",
+          "videoClosed"}},
+        {"vungle", "WFNVungle", {"blockInterface", "interstitialClosed", "init", "videoStarted", "videoClosed"}},
+    };
+    for (const auto& [name, pluginName, expected] : cases) {
+        FakeAdNetwork& plugin = kit(pluginName);
+        started(name, {.blockUI = [] {}, .interstitialClosed = [] {}});
+        EXPECT_EQ(plugin.setUp, expected) << name;
+    }
+}
+
 TEST_F(Adapters, WithoutAKitRequestsFailAtOnceAndOnlySomeCheckTheirKeys) {
     const Calls checkFirst{"adx", "mmedia", "mopub", "smaato", "playhaven", "chartboost", "vungle"};
     for (const std::string& name : checkFirst) EXPECT_THROW(load(name).init({}, {}), engine::Error) << name;
@@ -292,6 +311,7 @@ TEST_F(DebugAds, ATouchFollowsTheInterstitialExceptOnTheSimulator) {
     startDebug();
     ads().showInterstitial("A");
     tap({100, 100});
+    snapshot("debug-interstitial");
     EXPECT_THAT(shownTexts(), Contains("Dummy Interstitial Ad\nA"));
     tap(closeButton());
     EXPECT_THAT(shownTexts(), IsEmpty());
