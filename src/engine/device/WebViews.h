@@ -48,11 +48,12 @@ public:
 
     [[nodiscard]] virtual std::unique_ptr<WebView> open(WebPage page, UrlListener listener) = 0;
 
-    /// Replaces the popup that is open. The listener is asked only while `owner` lives.
+    /// Replaces the popup that is open. The listener is asked only while `owner` lives; once it is gone the popup loads
+    /// nothing more, since nobody is left to vet an address.
     void showPopup(WebPage page, Lifetime owner, UrlListener listener) {
         popup_ = open(std::move(page),
                       [owner = std::move(owner), listener = std::move(listener)](const UrlRequest& request) {
-                          return !listener || !owner.isAlive() || listener(request);
+                          return owner.isAlive() && (!listener || listener(request));
                       });
     }
     /// False when none was open.
