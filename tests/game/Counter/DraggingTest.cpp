@@ -275,7 +275,20 @@ TEST_F(Grilling, ALiftedPattyKeepsItsProgressAndTheDayIsToldOfTheSilence) {
     EXPECT_EQ(slot().meat()->state(), kMeatStateRaw);
     advance(100ms);
     EXPECT_EQ(slot().meat()->state(), kMeatStateDone);
-    EXPECT_THAT(sizzling, ElementsAre(true, false, true));
+
+    // Lifted with a second of its grace left, it darkens from there once it is back, and not while it is away.
+    advance(2s);
+    touchDown(slot().restPoint());
+    advance(5s);
+    touchUp(kNowhere);
+    ASSERT_TRUE(advanceUntil([&] { return slot().meat() != nullptr; }, 1s));
+    EXPECT_EQ(slot().indicator().imageState(), kMeatStateDone);
+    const engine::Millis burnTime = GameConstants::of(context()).kMeatBurnTime;
+    advance(burnTime + 850ms);
+    EXPECT_EQ(slot().meat()->state(), kMeatStateDone);
+    advance(200ms);
+    EXPECT_EQ(slot().meat()->state(), kMeatStateBurnt);
+    EXPECT_THAT(sizzling, ElementsAre(true, false, true, false, true));
 }
 
 TEST_F(Grilling, APattyOnItsWayBackKeepsItsSlot) {
