@@ -76,6 +76,18 @@ public:
         const std::scoped_lock lock(mutex_);
         replies_[path] = std::move(reply);
     }
+    /// In place of REQ and ACC with their secrets. The answers carry them form-encoded, as the protocol has it.
+    void useTokens(const OAuthCredentials& request, const OAuthCredentials& access) {
+        const std::scoped_lock lock(mutex_);
+        requestToken_ = request.token;
+        accessToken_ = access.token;
+        secrets_ = {{request.token, request.secret}, {access.token, access.secret}};
+        const auto form = [](const OAuthCredentials& pair) {
+            return "oauth_token=" + escape(pair.token) + "&oauth_token_secret=" + escape(pair.secret);
+        };
+        replies_["/oauth/request_token"] = {.body = form(request)};
+        replies_["/oauth/access_token"] = {.body = form(access) + "&user_id=7&screen_name=chef"};
+    }
 
 private:
     /// Of `OAuth name="value", name="value"`.
@@ -127,8 +139,8 @@ private:
         const bool isSigned = signature == signatureOf(request, protocol, secrets_[token]) &&
                               protocol["oauth_signature_method"] == "HMAC-SHA1" && protocol.contains("oauth_timestamp");
         const bool hasItsToken = token == (request.path == "/oauth/request_token"  ? ""
-                                           : request.path == "/oauth/access_token" ? "REQ"
-                                                                                   : "ACC");
+                                           : request.path == "/oauth/access_token" ? requestToken_
+                                                                                   : accessToken_);
         const bool isVerified = request.path != "/oauth/access_token" || protocol["oauth_verifier"] == "yes";
         const bool isFresh = nonces_.insert(protocol["oauth_nonce"]).second;
         if (isSigned && hasItsToken && isVerified && isFresh && protocol["oauth_consumer_key"] == "key") {
@@ -139,6 +151,8 @@ private:
 
     std::mutex mutex_;
     std::set<std::string> nonces_;
+    std::string requestToken_ = "REQ";
+    std::string accessToken_ = "ACC";
     std::map<std::string, std::string> secrets_{{"REQ", "REQSECRET"}, {"ACC", "ACCSECRET"}};
     std::map<std::string, Reply> replies_{
         {"/oauth/request_token", {.body = "oauth_token=REQ&oauth_token_secret=REQSECRET"}},
@@ -235,6 +249,20 @@ TEST_F(TweetClient, OnlyOurOwnCallbackWithOurOwnTokenGoesOn) {
     webViews.navigate({.errorCode = engine::UrlRequest::kNotShown});
     EXPECT_TRUE(outcome.starts_with("error"));
     EXPECT_EQ(server.requests().size(), std::size(cases) + 1);
+}
+
+TEST_F(TweetClient, TokensAreReadAsTheFormEncodingTheyCameIn) {
+    server.useTokens({"R/Q=", "a&b c"}, {"A+C", "100%"});
+    logIn(true);
+    EXPECT_EQ(webViews.pages.at(0).url, server.url() + "oauth/authenticate?oauth_token=R%2FQ%3D");
+    navigate("https://game.test/done?oauth_token=R%2FQ%3D&oauth_verifier=yes");
+    EXPECT_EQ(outcome, "ok: ");
+    EXPECT_EQ(keyring.secrets[kSaved], R"({"secret":"100%","token":"A+C"})");
+
+    twitter().tweet("Hi", report());
+    answerAlert("Tweet!");
+    settle();
+    EXPECT_EQ(outcome, "ok: ");
 }
 
 TEST_F(TweetClient, LoginNeedsGoodKeysAndBothHalvesOfTheToken) {

@@ -18,15 +18,10 @@ using engine::HttpResponse;
 using engine::Url;
 using Fields = std::map<std::string, std::string>;
 
-/// Of "name=value&name=value". The values are not decoded.
+/// Of "name=value&name=value", form-encoded as the protocol has it: a token or a secret may hold any character, and
+/// is escaped again wherever it is sent.
 Fields splitFields(std::string_view text) {
-    Fields fields;
-    for (auto equals = text.find('='); equals != text.npos; equals = text.find('=')) {
-        const std::size_t end = std::min(text.find('&', equals), text.size());
-        fields[std::string(text.substr(0, equals))] = text.substr(equals + 1, end - equals - 1);
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return fields;
+    return engine::decodeQuery(text);
 }
 
 OAuthCredentials tokenIn(Fields fields) {
@@ -111,7 +106,7 @@ void TwitterV1::onLeftAuthorisation(const engine::UrlRequest& page, const OAuthC
     const std::optional<Url> url = Url::parse(page.url);
     Fields query = url && isSamePage(*url, config_.webURL) ? splitFields(url->query) : Fields();
     if (!query.contains("oauth_token")) return callbacks.onCancel();
-    if (query["oauth_token"] != engine::urlEscape(requestToken.token)) {
+    if (query["oauth_token"] != requestToken.token) {
         return callbacks.onError("The authorisation is for another request token.");
     }
     send("oauth/access_token", {.protocolParams = {{"oauth_verifier", query["oauth_verifier"]}}, .token = requestToken},
