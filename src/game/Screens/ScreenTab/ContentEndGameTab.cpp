@@ -34,7 +34,7 @@ ContentEndGameTab::ContentEndGameTab(const GameContext& context, const TabParams
                                       DayStatistics{results.totalSales, results.totalProfit, results.totalSatisfaction},
                                       "LAST DAY", ScreenTabStyles::text::TabTitle)) {
     resultsRow_.setPosition(CellStatusInfo::kPlaceInTab);
-    gameObject_insert(add<LevelInfoDisplay>(context, dayExperience_));
+    gameObject_insert(add<LevelInfoDisplay>(context, dayExperience_, [this](int level) { return payOrRecall(level); }));
     if (doublesProfit()) payProfitAgain();
     reportDay();
     context.rating.logEvent(kEndDayEvent, results.day);
@@ -92,8 +92,15 @@ const ExperienceUpdate& ContentEndGameTab::addExperience() {
 void ContentEndGameTab::payWhatIsOwed() {
     const ExperienceUpdate& gain = addExperience();
     for (int level = gain.initialLevel + 1; level <= gain.finalLevel; ++level) {
-        context_.gameManager.giveRewardForLevel(level);
+        if (const std::optional<int> diamonds = context_.gameManager.giveRewardForLevel(level)) {
+            paidUnseen_[level] = *diamonds;
+        }
     }
+}
+
+std::optional<int> ContentEndGameTab::payOrRecall(int level) {
+    if (const auto paid = paidUnseen_.extract(level)) return paid.mapped();
+    return context_.gameManager.giveRewardForLevel(level);
 }
 
 }  // namespace game

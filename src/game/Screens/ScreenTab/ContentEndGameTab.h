@@ -2,6 +2,7 @@
 /// experience is added; however and whenever the player leaves, that and the levels it reaches are paid exactly once.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "game/Managers/ExperienceManager.h"
@@ -30,11 +31,15 @@ private:
     /// Adds it at the first call.
     const ExperienceUpdate& addExperience();
     void payWhatIsOwed();
+    /// For the level display: the diamonds of a level that was paid before the bar reached it are still shown.
+    std::optional<int> payOrRecall(int level);
 
     const EndGameParams results_;
     const int dayExperience_;
     CellStatusInfo& resultsRow_;
     std::optional<ExperienceUpdate> gain_;
+    /// Diamonds by level, paid while the application went away and not yet shown.
+    std::map<int, int> paidUnseen_;
 };
 
 }  // namespace game

@@ -38,11 +38,14 @@ std::string statusText(const TopStatus& status) {
 
 }  // namespace
 
-LevelInfoDisplay::LevelInfoDisplay(const GameContext& context, std::optional<int> levelExperience)
+LevelInfoDisplay::LevelInfoDisplay(const GameContext& context, std::optional<int> levelExperience,
+                                   RewardPayer payReward)
     : Group(context.runtime),
       WFGameObject(context),
       context_(context),
       levelExperience_(levelExperience),
+      payReward_(payReward ? std::move(payReward)
+                           : [&context](int level) { return context.gameManager.giveRewardForLevel(level); }),
       level_(context.experienceManager.getCurrentLevel()),
       statusIndex_(context.experienceManager.getStatusForLevel().level) {
     const ExperienceManager& experience = context.experienceManager;
@@ -87,7 +90,7 @@ void LevelInfoDisplay::reachLevel(int level) {
     };
     swapText(*this, *levelLabel_, {.text = levelText(level), .onSwap = updateRank});
 
-    if (const std::optional<int> diamonds = context_.gameManager.giveRewardForLevel(level)) showReward(*diamonds);
+    if (const std::optional<int> diamonds = payReward_(level)) showReward(*diamonds);
     context_.audio.playSound(kSFXLevelBarCompleted);
     context_.audio.playSound(kSFXLevelUp);
 }

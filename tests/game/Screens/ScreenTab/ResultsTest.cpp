@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/ui/Dialogs.h"
 #include "game/Screens/ScreenTab/ContentEndGameTab.h"
 #include "game/Screens/ScreenTab/ContentStatusTab.h"
@@ -46,6 +48,39 @@ TEST_F(Results, CelebrateEachLevelAsTheBarReachesIt) {
     EXPECT_FALSE(shows("LEVEL UP"));
     EXPECT_EQ(timesPlayed(kSFXLevelUp), 2);
     EXPECT_NO_THROW(button("btShare"));
+}
+
+TEST_F(Results, CelebrateLevelsThatASuspendHasPaidAlready) {
+    const double before = diamonds();
+    endDay({experienceUpTo(3) + 5, 90, 100});
+    advance(200ms);
+    // As when an advertisement or the store's sheet takes the screen at once.
+    suspend();
+    resume();
+    const double paid = diamonds() - before;
+    ASSERT_GT(paid, 0);
+
+    // Each balloon shows the diamonds of its level, counted when it comes up.
+    int balloons = 0;
+    double celebrated = 0;
+    std::map<std::string, int> shownBefore;
+    for (int frame = 0; frame < 80; ++frame) {
+        advance(100ms);
+        std::map<std::string, int> shown;
+        for (const std::string& text : shownTexts()) {
+            if (text.starts_with("+ ")) ++shown[text];
+        }
+        for (const auto& [text, count] : shown) {
+            const int added = std::max(0, count - shownBefore[text]);
+            balloons += added;
+            celebrated += added * std::stod(text.substr(2));
+        }
+        shownBefore = shown;
+    }
+    EXPECT_TRUE(shows("Level 3"));
+    EXPECT_EQ(balloons, 2);
+    EXPECT_EQ(celebrated, paid);
+    EXPECT_EQ(diamonds() - before, paid);
 }
 
 struct Leaving {
