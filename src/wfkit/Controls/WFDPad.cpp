@@ -121,14 +121,21 @@ void WFDPad::stopHoldRefresh() {
 }
 
 void WFDPad::onButtonTouch(const TouchEvent& event) {
-    if (event.phase != engine::TouchPhase::kBegan) return slideTo(event.isOver() ? nullptr : buttonAt(event.position));
-    runtime().input().setFocus(*this, event.id);
-    pressButton(buttonAt(event.position));
-    announce(Phase::kPressed, *this);
+    if (event.phase == engine::TouchPhase::kBegan) {
+        runtime().input().setFocus(*this, event.id);
+        pressButton(buttonAt(event.position));
+        announce(Phase::kPressed, *this);
+    } else if (event.isOver()) {
+        if (pressed_) announce(Phase::kReleased, *this);
+        if (!isRemoved()) pressButton(nullptr);
+    } else {
+        slideTo(buttonAt(event.position));
+    }
 }
 
+// A finger that stays off the pad, with nothing pressed, goes on reporting its moves without a button.
 void WFDPad::slideTo(DPadButton* button) {
-    if (button && button == pressed_) return announce(Phase::kMoved, *this);
+    if (button == pressed_) return announce(Phase::kMoved, *this);
     if (pressed_) announce(Phase::kReleased, *this);
     if (isRemoved()) return;
     pressButton(button);

@@ -258,7 +258,7 @@ protected:
             constexpr const char* kButtons[] = {"left", "up", "right", "down"};
             calls.push_back(fmt::format("{} {}",
                                         pad.get() == event.target ? kPhases[static_cast<int>(event.phase)] : "repeat",
-                                        kButtons[static_cast<int>(event.button.value())]));
+                                        event.button ? kButtons[static_cast<int>(*event.button)] : "none"));
         });
     }
 
@@ -293,7 +293,7 @@ TEST_F(DPad, AFingerSlidesFromZoneToZoneAndOffThePad) {
     touchDown(kCenter + Vec2{-40, 0}, 2);
     touchCancel(kCenter, 2);
     EXPECT_EQ(takeCalls(), (Calls{"pressed up", "moved up", "released up", "pressed right", "released right",
-                                  "pressed down", "pressed left", "released left"}));
+                                  "moved none", "pressed down", "pressed left", "released left"}));
 }
 
 TEST_F(DPad, TheRepeatsCanBeStoppedAndStartedByHand) {
