@@ -116,6 +116,23 @@ TEST_F(Serving, RestockOnDebtIsChargedWhenItEndsAndAlertsUntilThen) {
     EXPECT_TRUE(hud().tab(Category::kMeats).alert.isVisible);
 }
 
+TEST_F(Serving, AnAlertStaysInSightWhenTheTabAboveItIsSelected) {
+    leaveStock({.trays = {{kExtraType1, 0}}});
+    firstCustomer();
+    const engine::DisplayObject& alert = hud().tab(Category::kExtras).alert;
+    ASSERT_TRUE(alert.isVisible);
+    // Its upper left, beside the white mark in its middle.
+    const engine::Vec2 red = alert.localToContent({-alert.width() / 4, -alert.height() / 4});
+
+    // The selected tab grows over the top of the one below it, where that one's alert sits.
+    player.selectTab(Category::kBreads);
+    advance(100ms);
+    snapshot("day-alert-over-tab");
+    const engine::Color shown = draw().at(red);
+    EXPECT_GT(shown.r, 0.6);
+    EXPECT_LT(shown.g, 0.5) << "the alert's red, not the selected tab's yellow";
+}
+
 TEST_F(Serving, AbsurdRemoteNumbersNeitherForbidRestockingNorMakeCustomersCharge) {
     settingsJson = R"({"tags": {"googleId": "container"}})";
     auto& numbers = device.plugins().install(std::make_shared<support::FakeTagContainer>()).numbers;

@@ -98,6 +98,9 @@ void Hud::onStart() {
 void Hud::addTabs() {
     auto& buttonGroup = add<engine::Group>();
     buttonGroup.setPosition({context_.screen.screenLeft, context_.screen.screenBottom - 160});
+    // The selected tab comes to the front and overlaps its neighbours, so the alerts lie above every tab.
+    auto& alertGroup = add<engine::Group>();
+    alertGroup.setPosition(buttonGroup.position());
 
     double top = 0;
     for (const TabLook& look : kTabLooks) {
@@ -109,11 +112,15 @@ void Hud::addTabs() {
         button.setAnchor({0, 0});
         top += button.height() - 1;
 
-        auto& alert = button.insert(context_.style.newImage({hudSheet, "exclamationpoint"}));
-        alert.setPosition(kAlertOffset);
+        auto& alert = alertGroup.insert(context_.style.newImage({hudSheet, "exclamationpoint"}));
         alert.isVisible = false;
-        tabs_.emplace(look.category, Tab{button, alert});
+        placeAlert(tabs_.emplace(look.category, Tab{button, alert}).first->second);
     }
+}
+
+void Hud::placeAlert(const Tab& tab) {
+    tab.alert.setPosition(tab.button.position() + kAlertOffset * tab.button.xScale);
+    tab.alert.setScale(tab.button.xScale);
 }
 
 void Hud::addPauseButton() {
@@ -141,6 +148,7 @@ void Hud::changeToTab(Category category) {
     for (const auto& [id, entry] : tabs_) {
         entry.button.setState(id == category);
         entry.button.setScale(id == category ? kSelectedTabScale : 1);
+        placeAlert(entry);
     }
     tab(category).button.toFront();
     context_.audio.playSound(kSFXChooseTabFood);

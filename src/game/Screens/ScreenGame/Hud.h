@@ -54,6 +54,7 @@ private:
     void addPauseButton();
     void addHolders();
     void changeToTab(Category category);
+    static void placeAlert(const Tab& tab);
 
     const GameContext& context_;
     HudClock& clock_;
