@@ -7,11 +7,18 @@
 #include <execinfo.h>
 #include <malloc.h>
 #endif
+#ifdef __SANITIZE_ADDRESS__
+// Of the sanitizer's runtime, whose headers not every compiler installs.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace engine {
 
 std::size_t heapBytesInUse() {
-#ifdef __GLIBC__
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer's allocator serves every allocation, and the C library's arenas stay empty.
+    return __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
     const auto heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
 #else

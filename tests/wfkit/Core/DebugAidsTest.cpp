@@ -14,6 +14,7 @@ namespace {
 using engine::DrawMode;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 using DebugAids = support::CoreTest;
@@ -26,7 +27,9 @@ TEST_F(DebugAids, OverlayShowsRatesAndSurvivesFramesOfNoTime) {
     step(5);
     device.epochSeconds += 1.0 / 12;
     step(6);
-    EXPECT_THAT(shownTexts(), ElementsAre("Tex: 1.24 MB", "fps (cur/min/avg)", "60/10/40", StartsWith("Mem: ")));
+    // The heap is never empty by now, whichever allocator serves it.
+    EXPECT_THAT(shownTexts(),
+                ElementsAre("Tex: 1.24 MB", "fps (cur/min/avg)", "60/10/40", MatchesRegex("Mem: [1-9][0-9.e+]*")));
     snapshot("fps-overlay");
 
     for (int frame = 0; frame < 10; ++frame) runtime().step();
