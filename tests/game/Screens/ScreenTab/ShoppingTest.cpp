@@ -6,6 +6,7 @@
 #include "game/Screens/ScreenTab/UpgradeAlert.h"
 #include "game/Utils/InfoBalloon.h"
 #include "game/WFConfig/WFAudioConfig.h"
+#include "support/wfkit/SavedFiles.h"
 #include "wfkit/Store/WFProducts.h"
 
 namespace game {
@@ -48,6 +49,32 @@ TEST_F(Upgrades, AreBoughtWaitedForAndClaimed) {
                                               "event|Upgrades|Claim Upgrade|kUpgradableSidesType|-"}));
     EXPECT_EQ(state(), State::kDeactivated);
     EXPECT_FALSE(only<UpgradeAlert>().isShown());
+}
+
+TEST_F(Upgrades, AClaimIsSavedWithTheEndOfItsClockOrNotAtAll) {
+    const support::SavedFiles saved(device);
+    setPurse(params().upgradeSoftCurrencyPrice, 0);
+    enter();
+    ASSERT_TRUE(menus.buy(kKind));
+    advance(params().upgradeTime + 200ms);
+    // Stands for an end of the game between the two changes.
+    saved.query(support::SavedFiles::kTables,
+                "CREATE TRIGGER refuse BEFORE UPDATE ON tabletodb WHEN NEW.file = 'upgradesclocks.json' "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    ASSERT_TRUE(menus.claim(kKind));
+    EXPECT_EQ(level(), 2);
+    kill();
+
+    saved.query(support::SavedFiles::kTables, "DROP TRIGGER refuse");
+    enter();
+    EXPECT_EQ(level(), 1);
+    EXPECT_EQ(state(), State::kFinished);
+    ASSERT_TRUE(menus.claim(kKind));
+    advance(500ms);
+    kill();
+    enter();
+    EXPECT_EQ(level(), 2);
+    EXPECT_EQ(state(), State::kDeactivated);
 }
 
 TEST_F(Upgrades, OfferTheShopWhenAPriceIsTooHigh) {
