@@ -5,6 +5,7 @@
 /// player's progress. Damaged content is kept aside before a read reports nothing; any other failure throws.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,8 +45,8 @@ public:
     /// A failure is reported, leaves the old content and gives false.
     virtual bool write(const engine::Json& table, std::string_view fileName, engine::Directory directory) = 0;
 
-    /// Tables by name.
-    using Tables = std::vector<std::pair<std::string, engine::Json>>;
+    /// Tables by name, which must outlive the call.
+    using Tables = std::vector<std::pair<std::string_view, std::reference_wrapper<const engine::Json>>>;
     /// Where the backend can, either all of them are written or none is. Here each is written on its own, and false
     /// means that one at least keeps its old content.
     virtual bool writeTogether(const Tables& tables, engine::Directory directory);

@@ -64,12 +64,12 @@ Json WFTableToDB::read(std::string_view fileName, Directory directory, const Def
 }
 
 bool WFTableToDB::write(const Json& table, std::string_view fileName, Directory directory) {
-    return writeTogether({{std::string(fileName), table}}, directory);
+    return writeTogether({{fileName, table}}, directory);
 }
 
 bool WFTableToDB::writeTogether(const Tables& tables, Directory directory) {
     for (const auto& [fileName, table] : tables) {
-        engine::require(table.is_structured(), "ERROR : WFTableToDB : write - table to write is nil!");
+        engine::require(table.get().is_structured(), "ERROR : WFTableToDB : write - table to write is nil!");
     }
     engine::require(directory != Directory::kResource,
                     "ERROR : WFTableToDB : write - the resource directory cannot be written");
@@ -82,8 +82,8 @@ bool WFTableToDB::writeTogether(const Tables& tables, Directory directory) {
     const auto failure = database_.run(directory, failureText, [&] {
         if (together) rows_.execute("BEGIN IMMEDIATE");
         for (const auto& [fileName, table] : tables) {
-            TableToDB row = find_by_file(fileName).value_or(TableToDB{.file = fileName});
-            row.content = encodeJson(table);
+            TableToDB row = find_by_file(fileName).value_or(TableToDB{.file = std::string(fileName)});
+            row.content = encodeJson(table.get());
             rows_.save(row);
         }
         if (together) rows_.execute("COMMIT");
