@@ -1,6 +1,7 @@
 #include "wfkit/Storage/WFTableToDisk.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -35,6 +36,26 @@ bool isRetyped(const Json& before, const Json& after) {
 }
 
 }  // namespace
+
+template <class Changes>
+bool WFTableToDisk::store(const Changes& changes) {
+    for (const auto& [location, data] : changes) {
+        if (!keepIfRetyped(data, location)) return false;
+    }
+    std::map<Directory, StorageBackend::Tables> byDirectory;
+    for (const auto& [location, data] : changes) {
+        const auto& [filename, directory] = location;
+        if (!recorded_.contains(location) && metadata_->record(filename, directory, pathOf(config_.primary))) {
+            recorded_.insert(location);
+        }
+        byDirectory[directory].emplace_back(filename, data);
+    }
+    bool written = true;
+    for (const auto& [directory, tables] : byDirectory) {
+        written = backend(config_.primary).writeTogether(tables, directory) && written;
+    }
+    return written;
+}
 
 WFTableToDisk::WFTableToDisk(const engine::Files& files, ErrorHits& errors, WFTableToDiskConfig config)
     : config_(std::move(config)),
@@ -94,6 +115,10 @@ void WFTableToDisk::write(const Json& data, std::string_view filename, Directory
         // Its backend would refuse it only at the end, where nothing can be refused.
         engine::require(data.is_structured(), "ERROR : WFTableToDisk : write - table to write is nil!");
         held_.insert_or_assign(std::move(location), data);
+    } else if (unsaved_.empty()) {
+        // The usual case, written without a copy.
+        const std::array<std::pair<const Location&, const Json&>, 1> change{{{location, data}}};
+        if (!store(change)) unsaved_.push_back({{std::move(location), data}});
     } else {
         submit({{std::move(location), data}});
     }
@@ -161,25 +186,6 @@ void WFTableToDisk::submit(Group group) {
         return;
     }
     std::erase_if(unsaved_, [this](const Group& unsaved) { return store(unsaved); });
-}
-
-bool WFTableToDisk::store(const Group& group) {
-    for (const auto& [location, data] : group) {
-        if (!keepIfRetyped(data, location)) return false;
-    }
-    std::map<Directory, StorageBackend::Tables> byDirectory;
-    for (const auto& [location, data] : group) {
-        const auto& [filename, directory] = location;
-        if (!recorded_.contains(location) && metadata_->record(filename, directory, pathOf(config_.primary))) {
-            recorded_.insert(location);
-        }
-        byDirectory[directory].emplace_back(filename, data);
-    }
-    bool written = true;
-    for (const auto& [directory, tables] : byDirectory) {
-        written = backend(config_.primary).writeTogether(tables, directory) && written;
-    }
-    return written;
 }
 
 }  // namespace wfkit

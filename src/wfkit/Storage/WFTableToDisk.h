@@ -70,7 +70,9 @@ private:
     bool keepIfRetyped(const engine::Json& data, const Location& location);
     /// Writes the group, and with it every group that shares a table with it, and then retries the rest.
     void submit(Group group);
-    bool store(const Group& group);
+    /// Of a group, or of any range of (location, table) pairs.
+    template <class Changes>
+    bool store(const Changes& changes);
 
     WFTableToDiskConfig config_;
     ErrorHits& errors_;
