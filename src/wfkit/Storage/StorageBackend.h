@@ -5,9 +5,12 @@
 /// player's progress. Damaged content is kept aside before a read reports nothing; any other failure throws.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
@@ -41,6 +44,12 @@ public:
     virtual engine::Json read(std::string_view fileName, engine::Directory directory) = 0;
     /// A failure is reported, leaves the old content and gives false.
     virtual bool write(const engine::Json& table, std::string_view fileName, engine::Directory directory) = 0;
+
+    /// Tables by name, which must outlive the call.
+    using Tables = std::vector<std::pair<std::string_view, std::reference_wrapper<const engine::Json>>>;
+    /// Where the backend can, either all of them are written or none is. Here each is written on its own, and false
+    /// means that one at least keeps its old content.
+    virtual bool writeTogether(const Tables& tables, engine::Directory directory);
 };
 
 }  // namespace wfkit

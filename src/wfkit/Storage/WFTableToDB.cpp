@@ -1,6 +1,7 @@
 #include "wfkit/Storage/WFTableToDB.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "wfkit/Core/JsonView.h"
@@ -63,14 +64,29 @@ Json WFTableToDB::read(std::string_view fileName, Directory directory, const Def
 }
 
 bool WFTableToDB::write(const Json& table, std::string_view fileName, Directory directory) {
-    engine::require(table.is_structured(), "ERROR : WFTableToDB : write - table to write is nil!");
+    return writeTogether({{fileName, table}}, directory);
+}
+
+bool WFTableToDB::writeTogether(const Tables& tables, Directory directory) {
+    for (const auto& [fileName, table] : tables) {
+        engine::require(table.get().is_structured(), "ERROR : WFTableToDB : write - table to write is nil!");
+    }
     engine::require(directory != Directory::kResource,
                     "ERROR : WFTableToDB : write - the resource directory cannot be written");
 
-    const auto failure = database_.run(directory, fmt::format("WFTableToDB: Failed to write to '{}'", fileName), [&] {
-        TableToDB row = find_by_file(fileName).value_or(TableToDB{.file = std::string(fileName)});
-        row.content = encodeJson(table);
-        rows_.save(row);
+    std::vector<std::string_view> names;
+    for (const auto& [fileName, table] : tables) names.push_back(fileName);
+    const std::string failureText = fmt::format("WFTableToDB: Failed to write to '{}'", fmt::join(names, "', '"));
+    // A connection closed in the middle of a transaction takes it back whole.
+    const bool together = tables.size() > 1;
+    const auto failure = database_.run(directory, failureText, [&] {
+        if (together) rows_.execute("BEGIN IMMEDIATE");
+        for (const auto& [fileName, table] : tables) {
+            TableToDB row = find_by_file(fileName).value_or(TableToDB{.file = std::string(fileName)});
+            row.content = encodeJson(table.get());
+            rows_.save(row);
+        }
+        if (together) rows_.execute("COMMIT");
     });
     return !failure;
 }

@@ -14,6 +14,8 @@ public:
     engine::Json read(std::string_view fileName, engine::Directory directory, const DefaultFile& defaultFile);
     bool write(const engine::Json& table, std::string_view fileName,
                engine::Directory directory = engine::Directory::kDocuments) override;
+    /// In one transaction.
+    bool writeTogether(const Tables& tables, engine::Directory directory) override;
 
 private:
     struct TableToDB : PersistentObject {

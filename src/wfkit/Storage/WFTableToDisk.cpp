@@ -1,6 +1,7 @@
 #include "wfkit/Storage/WFTableToDisk.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -36,6 +37,26 @@ bool isRetyped(const Json& before, const Json& after) {
 
 }  // namespace
 
+template <class Changes>
+bool WFTableToDisk::store(const Changes& changes) {
+    for (const auto& [location, data] : changes) {
+        if (!keepIfRetyped(data, location)) return false;
+    }
+    std::map<Directory, StorageBackend::Tables> byDirectory;
+    for (const auto& [location, data] : changes) {
+        const auto& [filename, directory] = location;
+        if (!recorded_.contains(location) && metadata_->record(filename, directory, pathOf(config_.primary))) {
+            recorded_.insert(location);
+        }
+        byDirectory[directory].emplace_back(filename, data);
+    }
+    bool written = true;
+    for (const auto& [directory, tables] : byDirectory) {
+        written = backend(config_.primary).writeTogether(tables, directory) && written;
+    }
+    return written;
+}
+
 WFTableToDisk::WFTableToDisk(const engine::Files& files, ErrorHits& errors, WFTableToDiskConfig config)
     : config_(std::move(config)),
       errors_(errors),
@@ -49,7 +70,10 @@ WFTableToDisk::~WFTableToDisk() = default;
 Json WFTableToDisk::read(std::string_view filename, Directory directory) {
     if (directory == Directory::kResource) return tableToFile_.read(filename, directory);
     const Location location(filename, directory);
-    if (const auto unsaved = unsaved_.find(location); unsaved != unsaved_.end()) return decodeJson(unsaved->second);
+    if (const auto held = held_.find(location); held != held_.end()) return held->second;
+    for (const Group& unsaved : unsaved_) {
+        if (const auto table = unsaved.find(location); table != unsaved.end()) return table->second;
+    }
 
     Json table = readSaved(filename, directory);
     if (!found_.contains(location)) found_[location] = std::make_unique<Json>(table);
@@ -86,13 +110,22 @@ Json WFTableToDisk::readObject(std::string_view filename) {
 void WFTableToDisk::write(const Json& data, std::string_view filename, Directory directory) {
     engine::require(directory != Directory::kResource,
                     "ERROR : WFTableToDisk : write - the resource directory cannot be written");
-    const Location location(filename, directory);
-    if (store(data, location)) {
-        unsaved_.erase(location);
-        retryFailedWrites();
+    Location location(filename, directory);
+    if (togetherDepth_ > 0) {
+        // Its backend would refuse it only at the end, where nothing can be refused.
+        engine::require(data.is_structured(), "ERROR : WFTableToDisk : write - table to write is nil!");
+        held_.insert_or_assign(std::move(location), data);
+    } else if (unsaved_.empty()) {
+        // The usual case, written without a copy.
+        const std::array<std::pair<const Location&, const Json&>, 1> change{{{location, data}}};
+        if (!store(change)) unsaved_.push_back({{std::move(location), data}});
     } else {
-        unsaved_[location] = encodeJson(data);
+        submit({{std::move(location), data}});
     }
+}
+
+WFTableToDisk::Together::~Together() {
+    if (--storage_.togetherDepth_ == 0 && !storage_.held_.empty()) storage_.submit(std::exchange(storage_.held_, {}));
 }
 
 void WFTableToDisk::keepAside(const Json& data, std::string_view filename) {
@@ -138,17 +171,21 @@ bool WFTableToDisk::keepIfRetyped(const Json& data, const Location& location) {
     return true;
 }
 
-bool WFTableToDisk::store(const Json& data, const Location& location) {
-    if (!keepIfRetyped(data, location)) return false;
-    const auto& [filename, directory] = location;
-    if (!recorded_.contains(location) && metadata_->record(filename, directory, pathOf(config_.primary))) {
-        recorded_.insert(location);
+void WFTableToDisk::submit(Group group) {
+    // A failed group may hold a change that is only sound with this one, so both go out together.
+    for (auto unsaved = unsaved_.begin(); unsaved != unsaved_.end();) {
+        if (std::ranges::any_of(*unsaved, [&group](const auto& table) { return group.contains(table.first); })) {
+            group.merge(*unsaved);
+            unsaved = unsaved_.erase(unsaved);
+        } else {
+            ++unsaved;
+        }
     }
-    return backend(config_.primary).write(data, filename, directory);
-}
-
-void WFTableToDisk::retryFailedWrites() {
-    std::erase_if(unsaved_, [this](const auto& entry) { return store(decodeJson(entry.second), entry.first); });
+    if (!store(group)) {
+        unsaved_.push_back(std::move(group));
+        return;
+    }
+    std::erase_if(unsaved_, [this](const Group& unsaved) { return store(unsaved); });
 }
 
 }  // namespace wfkit

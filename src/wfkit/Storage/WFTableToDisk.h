@@ -8,6 +8,10 @@
 ///
 /// An owner takes the default for a field of the wrong type, and sooner or later saves over it. So the first write that
 /// changes the type of a field that was read keeps the table aside as it was found.
+///
+/// Changes that are only sound together, such as a level that is raised and the clock that paid for it, are written
+/// inside a `Together`: what it holds back goes out at its end in one transaction of the primary database, so that an
+/// end in the middle saves either all of them or none.
 #pragma once
 
 #include <map>
@@ -35,6 +39,19 @@ public:
     void write(const engine::Json& data, std::string_view filename,
                engine::Directory directory = engine::Directory::kDocuments);
 
+    /// Holds every write back until it ends. Nests; the outermost one writes.
+    class [[nodiscard]] Together {
+    public:
+        explicit Together(WFTableToDisk& storage) : storage_(storage) { ++storage_.togetherDepth_; }
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+        ~Together();
+
+    private:
+        WFTableToDisk& storage_;
+    };
+    Together together() { return Together(*this); }
+
     /// For a document that was read, but holds something its owner cannot use and is about to overwrite.
     void keepAside(const engine::Json& data, std::string_view filename);
 
@@ -43,14 +60,19 @@ public:
 
 private:
     using Location = std::pair<std::string, engine::Directory>;
+    /// Tables that are written together or not at all.
+    using Group = std::map<Location, engine::Json>;
 
     StorageBackend& backend(TableBackend which);
     std::optional<TableBackend> recordedBackend(std::string_view filename, engine::Directory directory);
     engine::Json readSaved(std::string_view filename, engine::Directory directory);
     engine::Json readFallbacks(std::string_view filename, engine::Directory directory);
     bool keepIfRetyped(const engine::Json& data, const Location& location);
-    bool store(const engine::Json& data, const Location& location);
-    void retryFailedWrites();
+    /// Writes the group, and with it every group that shares a table with it, and then retries the rest.
+    void submit(Group group);
+    /// Of a group, or of any range of (location, table) pairs.
+    template <class Changes>
+    bool store(const Changes& changes);
 
     WFTableToDiskConfig config_;
     ErrorHits& errors_;
@@ -62,8 +84,11 @@ private:
     std::set<Location> recorded_;
     /// Each table as this run found it; null once it has been kept aside, or when it was written before any read.
     std::map<Location, std::unique_ptr<engine::Json>> found_;
-    /// The JSON text of each table whose last write failed.
-    std::map<Location, std::string> unsaved_;
+    /// The writes whose last attempt failed, each group whole. No table is in two of them.
+    std::vector<Group> unsaved_;
+    /// The writes of the `Together` that is open.
+    Group held_;
+    int togetherDepth_ = 0;
 };
 
 }  // namespace wfkit

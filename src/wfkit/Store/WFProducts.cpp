@@ -63,6 +63,8 @@ WFProduct& WFProducts::addNewProduct(WFProduct product) {
 }
 
 void WFProducts::buyProduct(const WFProduct& product, bool fromIAP) {
+    // The price, what it buys and the count are saved as one: apart, an end in between takes one without the others.
+    const auto together = storage_.together();
     if (!fromIAP && product.chargeCredits) take(credits_, *product.chargeCredits);
     purchaseCreditsForProduct(product);
     ++counts_[product.name].purchaseCount;
@@ -70,6 +72,7 @@ void WFProducts::buyProduct(const WFProduct& product, bool fromIAP) {
 }
 
 void WFProducts::sellProduct(const WFProduct& product) {
+    const auto together = storage_.together();
     if (product.chargeCredits) give(credits_, *product.chargeCredits);
     take(credits_, product.purchaseCredits);
     credits_.saveCredits();
@@ -78,6 +81,7 @@ void WFProducts::sellProduct(const WFProduct& product) {
 }
 
 void WFProducts::refundProduct(const WFProduct& product) {
+    const auto together = storage_.together();
     take(credits_, product.extraCredits);
     sellProduct(product);
 }

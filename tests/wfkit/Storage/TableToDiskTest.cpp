@@ -131,6 +131,33 @@ TEST_F(TableToDisk, AFailedWriteNeverOvertakesALaterOne) {
     EXPECT_EQ(saved.row("a.json"), kNew.dump());
 }
 
+TEST_F(TableToDisk, ChangesMadeTogetherAreSavedAllOrNone) {
+    storage.write(kOld, "a.json");
+    storage.write(kOld, "b.json");
+    // Stands for an end in the middle of the second change.
+    saved.query(SavedFiles::kTables,
+                "CREATE TRIGGER refuse BEFORE UPDATE ON tabletodb WHEN NEW.file = 'b.json' "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    {
+        const auto together = storage.together();
+        storage.write(kNew, "a.json");
+        {
+            const auto inner = storage.together();
+            storage.write(kNew, "b.json");
+        }
+        EXPECT_EQ(storage.read("b.json"), kNew);
+        EXPECT_EQ(saved.row("a.json"), kOld.dump());
+    }
+    EXPECT_EQ(device.timesPrinted("WFTableToDB: Failed to write to 'a.json', 'b.json': exec failed: 19"), 1);
+    EXPECT_EQ(saved.row("a.json"), kOld.dump());
+    EXPECT_EQ(storage.read("a.json"), kNew);
+
+    // Saving one of them again takes the other along.
+    saved.query(SavedFiles::kTables, "DROP TRIGGER refuse");
+    storage.write(kNew, "a.json");
+    EXPECT_EQ(saved.row("b.json"), kNew.dump());
+}
+
 TEST_F(TableToDisk, ResourcesAreReadAsFilesAndNeverWritten) {
     device.addResource("a.json", kOld.dump());
     EXPECT_EQ(storage.read("a.json", Directory::kResource), kOld);

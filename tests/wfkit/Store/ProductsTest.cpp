@@ -3,6 +3,7 @@
 
 #include "engine/io/Files.h"
 #include "support/wfkit/LibraryTest.h"
+#include "support/wfkit/SavedFiles.h"
 #include "wfkit/Economy/WFCredits.h"
 #include "wfkit/Storage/WFTableToDisk.h"
 #include "wfkit/Store/WFProducts.h"
@@ -61,6 +62,21 @@ TEST_F(Products, APurchaseIsChargedGrantedAndCountedAtOnce) {
     EXPECT_THAT(coinsHatsGems(), ElementsAre(150, 1, 5));
     EXPECT_EQ(products().getPurchaseCount(product("pack")), 2);
     EXPECT_FALSE(products().canBuyProductWithCredits(product("hat"))) << "it is owned";
+}
+
+TEST_F(Products, APurchaseIsSavedWholeOrNotAtAll) {
+    products().buyProduct(product("pack"), true);
+    const support::SavedFiles saved(device);
+    // Stands for an end of the game between the balances and the count.
+    saved.query(support::SavedFiles::kTables,
+                "CREATE TRIGGER refuse BEFORE UPDATE ON tabletodb WHEN NEW.file = 'WFProductsFile.json' "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    products().buyProduct(product("hat"));
+    kill();
+
+    saved.query(support::SavedFiles::kTables, "DROP TRIGGER refuse");
+    EXPECT_THAT(coinsHatsGems(), ElementsAre(150, 0, 0));
+    EXPECT_EQ(products().getPurchaseCount(product("hat")), 0);
 }
 
 TEST_F(Products, ASaleLeavesTheExtrasAndARefundTakesThem) {

@@ -15,6 +15,7 @@
 #include "wfkit/Economy/WFCredits.h"
 #include "wfkit/Presentation/WFAudio.h"
 #include "wfkit/Presentation/WFStyle.h"
+#include "wfkit/Storage/WFTableToDisk.h"
 
 namespace game {
 
@@ -154,9 +155,13 @@ void CellUpgradableItem::buy() {
     const UpgradableParams params = upgradable_.getLevelInfo().params;
     if (!canPay(Currency::kCoins, params.upgradeSoftCurrencyPrice)) return;
     context_.audio.playSound(kSFXUpgradeButton);
-    // The new clock is announced at once, which changes the state.
-    context_.upgradeClocks.setClock(kind_, params.upgradeTime);
-    context_.credits.removeCredits(kCreditCoins, params.upgradeSoftCurrencyPrice);
+    {
+        // Saved as one, so that no end in between starts an upgrade unpaid.
+        const auto together = context_.tableToDisk.together();
+        // The new clock is announced at once, which changes the state.
+        context_.upgradeClocks.setClock(kind_, params.upgradeTime);
+        context_.credits.removeCredits(kCreditCoins, params.upgradeSoftCurrencyPrice);
+    }
     context_.notifications.notify(kUpdateCoinsAmount);
     report("Upgrade");
 }
@@ -165,9 +170,13 @@ void CellUpgradableItem::hurry() {
     const int price = upgradable_.getLevelInfo().params.upgradeHardCurrencyHurryPrice;
     if (!canPay(Currency::kDiamonds, price)) return;
     context_.audio.playSound(kSFXHurryButton);
-    context_.credits.removeCredits(kCreditDiamonds, price);
-    context_.notifications.notify(kUpdateDiamondsAmount);
-    completeLevel();
+    {
+        // Saved as one, so that no end in between takes the diamonds and leaves the wait.
+        const auto together = context_.tableToDisk.together();
+        context_.credits.removeCredits(kCreditDiamonds, price);
+        context_.notifications.notify(kUpdateDiamondsAmount);
+        completeLevel();
+    }
     report("Hurry Upgrade");
 }
 
@@ -184,8 +193,13 @@ bool CellUpgradableItem::canPay(Currency currency, int price) {
 }
 
 void CellUpgradableItem::completeLevel() {
-    upgradable_.upgrade(kChargeCreditsFree);
-    context_.upgradeClocks.clearClock(kind_);
+    {
+        // The level and the end of its clock are saved as one: apart, an end in between would let the same clock be
+        // claimed twice, or in the other order lose the upgrade.
+        const auto together = context_.tableToDisk.together();
+        upgradable_.upgrade(kChargeCreditsFree);
+        context_.upgradeClocks.clearClock(kind_);
+    }
     setState(State::kDeactivated);
     context_.notifications.notify(updateAlertNotification);
 }

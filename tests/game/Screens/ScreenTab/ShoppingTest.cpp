@@ -6,6 +6,7 @@
 #include "game/Screens/ScreenTab/UpgradeAlert.h"
 #include "game/Utils/InfoBalloon.h"
 #include "game/WFConfig/WFAudioConfig.h"
+#include "support/wfkit/SavedFiles.h"
 #include "wfkit/Store/WFProducts.h"
 
 namespace game {
@@ -24,6 +25,16 @@ protected:
     int level() { return context().upgradables[kKind].getLevel(); }
     UpgradableParams params() { return context().upgradables.paramsOf(kKind); }
     State state() { return menus.upgradeCell(kKind).clockState(); }
+
+    /// Stands for an end of the game just before the saved table changes.
+    void refuseSaving(const std::string& table) {
+        // A trigger takes no bound values; the names are the game's own.
+        saved.query(support::SavedFiles::kTables, "CREATE TRIGGER refuse BEFORE UPDATE ON tabletodb WHEN NEW.file = '" +
+                                                      table + "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    void allowSaving() { saved.query(support::SavedFiles::kTables, "DROP TRIGGER refuse"); }
+
+    const support::SavedFiles saved{device};
 };
 
 TEST_F(Upgrades, AreBoughtWaitedForAndClaimed) {
@@ -48,6 +59,52 @@ TEST_F(Upgrades, AreBoughtWaitedForAndClaimed) {
                                               "event|Upgrades|Claim Upgrade|kUpgradableSidesType|-"}));
     EXPECT_EQ(state(), State::kDeactivated);
     EXPECT_FALSE(only<UpgradeAlert>().isShown());
+}
+
+TEST_F(Upgrades, AClaimIsSavedWithTheEndOfItsClockOrNotAtAll) {
+    setPurse(params().upgradeSoftCurrencyPrice, 0);
+    enter();
+    ASSERT_TRUE(menus.buy(kKind));
+    advance(params().upgradeTime + 200ms);
+    refuseSaving(RealWorldClocksManager::kFileName.data());
+    ASSERT_TRUE(menus.claim(kKind));
+    EXPECT_EQ(level(), 2);
+    kill();
+
+    allowSaving();
+    enter();
+    EXPECT_EQ(level(), 1);
+    EXPECT_EQ(state(), State::kFinished);
+    ASSERT_TRUE(menus.claim(kKind));
+    advance(500ms);
+    kill();
+    enter();
+    EXPECT_EQ(level(), 2);
+    EXPECT_EQ(state(), State::kDeactivated);
+}
+
+TEST_F(Upgrades, AreStartedAndHurriedWithTheirPriceOrNotAtAll) {
+    const int price = params().upgradeSoftCurrencyPrice;
+    const int hurryPrice = params().upgradeHardCurrencyHurryPrice;
+    setPurse(price, hurryPrice);
+    enter();
+    refuseSaving(wfkit::WFCredits::kFileName.data());
+    ASSERT_TRUE(menus.buy(kKind));
+    kill();
+    allowSaving();
+    enter();
+    EXPECT_EQ(coins(), price);
+    EXPECT_EQ(state(), State::kDeactivated);
+
+    ASSERT_TRUE(menus.buy(kKind));
+    refuseSaving(RealWorldClocksManager::kFileName.data());
+    ASSERT_TRUE(menus.hurry(kKind));
+    kill();
+    allowSaving();
+    enter();
+    EXPECT_EQ(diamonds(), hurryPrice);
+    EXPECT_EQ(level(), 1);
+    EXPECT_EQ(state(), State::kActivated);
 }
 
 TEST_F(Upgrades, OfferTheShopWhenAPriceIsTooHigh) {
