@@ -500,14 +500,19 @@ TEST_F(WholeDays, FirstDayIsRecordedAndItsStockIsThereAfterARestart) {
     EXPECT_EQ(player.counter().stockLeft(), left);
 }
 
-TEST_F(WholeDays, ClosingTheApplicationInMidDayCountsIt) {
+TEST_F(WholeDays, ClosingTheApplicationInMidDayCountsItPausedOrNot) {
     firstCustomer();
-    const int patties = trayOf(kMeatType1).currentAmount();
-    player.take(kMeatType1, slot());
-    restart();
-    openShop();
-    EXPECT_EQ(day().configuration().day, 2);
-    EXPECT_EQ(trayOf(kMeatType1).currentAmount(), patties - 1);
+    for (const bool isPaused : {false, true}) {
+        const int today = day().configuration().day;
+        const int patties = trayOf(kMeatType1).currentAmount();
+        player.take(kMeatType1, slot());
+        if (isPaused) player.pause();
+        restart();
+        openShop();
+        EXPECT_EQ(day().configuration().day, today + 1) << "paused: " << isPaused;
+        EXPECT_EQ(trayOf(kMeatType1).currentAmount(), patties - 1) << "paused: " << isPaused;
+        advance(1s);
+    }
 }
 
 TEST_F(WholeDays, EveryTypeOfCustomerComesToAFullShopAndPaysInTheirOwnWay) {

@@ -64,6 +64,8 @@ void ScreenGame::onDestroy() {
 }
 
 void ScreenGame::watchForLeaving() {
+    // Also during a pause: a day paused with its button and then left would be lost, while the coins that it earned
+    // are kept. Storing it twice does no harm, as it goes under the same day; a paused day is not paused again.
     systemEvents_ = runtime().events().on(engine::kSystem, [this](const engine::SystemEvent& event) {
         if (!event.isLeaving()) return;
         saveGame();
@@ -77,14 +79,12 @@ void ScreenGame::pauseGame() {
     context_.notifications.notify(kPauseObjects);
     context_.audio.pauseGroup(kGameSoundGroup);
     contentStack().pushContentAndStart<PopupPause>(context_);
-    systemEvents_.reset();
 }
 
 void ScreenGame::resumeGame() {
     runtime().physics().start();
     context_.audio.resumeGroup(kGameSoundGroup);
     context_.notifications.notify(kResumeObjects);
-    watchForLeaving();
 }
 
 void ScreenGame::saveGame() {
@@ -92,6 +92,7 @@ void ScreenGame::saveGame() {
 }
 
 void ScreenGame::quitGame() {
+    systemEvents_.reset();
     saveGame();
     fadeOutTo(tabScreenFile);
 }

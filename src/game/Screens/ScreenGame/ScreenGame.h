@@ -32,7 +32,7 @@ private:
     engine::Handle<Game> game_;
     engine::Handle<Hud> hud_;
     engine::Subscriptions observers_;
-    /// Only while the day runs.
+    /// From the start of the day until it is stored for the last time, through its pauses.
     engine::Subscription systemEvents_;
 };
 
