@@ -3,9 +3,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -55,7 +58,15 @@ inline double percentile(std::vector<Cost> costs, double Cost::*clock, std::size
     return costs[(costs.size() - 1) * percent / 100].*clock;
 }
 
-class BusyShop : public support::GameRig {
+/// The tests draw without software GL's rasteriser threads, which the game has: its frames are measured with them, one
+/// a core, unless the caller chose otherwise. First among the bases, since it must come before any GL context.
+struct RasterisersOnEveryCore {
+    RasterisersOnEveryCore() {
+        setenv("LP_NUM_THREADS", std::to_string(std::thread::hardware_concurrency()).c_str(), 0);
+    }
+};
+
+class BusyShop : private RasterisersOnEveryCore, public support::GameRig {
 public:
     static constexpr engine::Size kPixels{1136, 640};
 

@@ -1,5 +1,6 @@
 #include "game/Screens/ScreenTab/CellUpgradableItem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -43,8 +44,10 @@ wfkit::ButtonParams listControl(const wfkit::ButtonStyle& style, std::function<v
                 }};
 }
 
+/// A damaged save or a clock set far back can leave any time at all, which must still fit the slot and an integer.
 std::string clockText(double secondsLeft) {
-    const auto seconds = static_cast<long long>(secondsLeft);
+    constexpr double kLongestShown = 10'000 * 3600 - 1;
+    const auto seconds = static_cast<long long>(secondsLeft > 0 ? std::min(secondsLeft, kLongestShown) : 0);
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
 

@@ -145,9 +145,11 @@ TEST_F(Upgrades, CanAllBeReachedReadAboutAndHurriedToTheirTop) {
 TEST_F(Upgrades, ShowTheTimeLeftFromTheirFirstFrame) {
     context().upgradeClocks.setClock(kKind, 3725900ms);
     context().upgradeClocks.setClock(UpgradableKind::kUpgradableSidesTraySpace, 101h + 900ms);
+    const double now = context().runtime.wallClock();
+    context().upgradeClocks.setAbsoluteClock(nameOf(UpgradableKind::kUpgradableBreadTraySpace), {now, 1e300});
     context().runtime.scenes().gotoScene(std::string(tabScreenFile));
     step(3);
-    EXPECT_THAT(shownTexts(), IsSupersetOf({"01:02:05", "101:00:00"}));
+    EXPECT_THAT(shownTexts(), IsSupersetOf({"01:02:05", "101:00:00", "9999:59:59"}));
 }
 
 TEST_F(Upgrades, GiveADragToTheListAndExplainThemselvesOnATap) {
