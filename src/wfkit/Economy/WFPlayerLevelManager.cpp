@@ -110,9 +110,11 @@ void WFPlayerLevelManager::increaseExperience(double gain) {
 
 void WFPlayerLevelManager::setCurrentExperience(double total, double gain) {
     if (!std::isfinite(total)) return;
+    const engine::Lifetime self(*this);
     while (total >= getExperienceToLevelUp() && canRise()) {
         gain = total - getExperienceToLevelUp();
         increaseLevel();
+        if (!self.isAlive()) return;
         // Read again, since a listener may have added experience of its own.
         total = record_.currentExperience + gain;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Handle.h"
 
 namespace wfkit {
 
@@ -66,7 +67,8 @@ struct PlayerLevelEvent {
 
 inline constexpr engine::Event<PlayerLevelEvent> kPlayerLevel{"playerLevel"};
 
-class WFPlayerLevelManager {
+/// A listener may destroy it.
+class WFPlayerLevelManager : public engine::Trackable {
 public:
     WFPlayerLevelManager(WFSettings& settings, engine::EventDispatcher& events, PlayerLevelParams params = {});
 

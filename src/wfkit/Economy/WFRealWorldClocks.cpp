@@ -57,7 +57,9 @@ void WFRealWorldClocks::setClock(std::string_view key, engine::Millis deltaTime)
 void WFRealWorldClocks::setAbsoluteClock(std::string_view key, const Clock& clock) {
     loadUnlessRunning();
     const bool wasRunning = running_;
+    const engine::Lifetime self(*this);
     asyncData_.writeLocalData(key, recordOf(clock));
+    if (!self.isAlive()) return;
     // A listener that stopped this object has saved the clocks and emptied memory, which must not be saved over them.
     if (running_ || !wasRunning) asyncData_.overwriteSavedData();
 }

@@ -5,7 +5,8 @@
 ///     inline constexpr wfkit::ClockNotification kUpgradesClocks{"kUpgradesClocks"};
 ///     centre.registerListener(kUpgradesClocks, {kind}, [](const wfkit::Clock& clock, std::string_view key) {});
 ///
-/// Pausing the game object only silences it; `pauseClock` is what holds a clock.
+/// Pausing the game object only silences it; `pauseClock` is what holds a clock. A listener may destroy the object, and
+/// then what it set in that call is not saved.
 #pragma once
 
 #include "wfkit/Core/WFGameObject.h"

@@ -64,8 +64,9 @@ bool FXField::actOn(Particle& particle, const ParticleStep& step) {
 
     if (!covers(particle.object->position())) {
         if (particle.currFXField != uniqueID || !listener_) return false;
-        announce(FXFieldEvent::Phase::kLeave, particle);
+        // Forgotten first: the listener may destroy the system, and the particle with it.
         particle.currFXField = 0;
+        announce(FXFieldEvent::Phase::kLeave, particle);
         return true;
     }
 

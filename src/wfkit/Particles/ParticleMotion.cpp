@@ -44,8 +44,8 @@ struct Envelope {
 }  // namespace
 
 ParticleMotion::ParticleMotion(engine::Runtime& runtime, const ParticleStep& step,
-                               std::vector<engine::Handle<FXField>> fields)
-    : runtime_(runtime), step_(step), fields_(std::move(fields)) {}
+                               std::vector<engine::Handle<FXField>> fields, engine::Lifetime system)
+    : runtime_(runtime), step_(step), fields_(std::move(fields)), system_(std::move(system)) {}
 
 bool ParticleMotion::advance(Particle& particle, int index) {
     Painted& object = *particle.object;
@@ -132,7 +132,7 @@ bool ParticleMotion::applyFields(Particle& particle) {
         const bool listenerRan = field && field->actOn(particle, step_);
         if (!listenerRan) continue;
         measuredParent_ = nullptr;
-        if (!particle.object) return false;
+        if (!system_.isAlive() || !particle.object) return false;
     }
     return true;
 }

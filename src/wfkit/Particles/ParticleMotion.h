@@ -9,9 +9,11 @@ namespace wfkit {
 
 class ParticleMotion {
 public:
-    ParticleMotion(engine::Runtime& runtime, const ParticleStep& step, std::vector<engine::Handle<FXField>> fields);
+    /// `system` holds the particles: once a listener has destroyed it, none may be touched.
+    ParticleMotion(engine::Runtime& runtime, const ParticleStep& step, std::vector<engine::Handle<FXField>> fields,
+                   engine::Lifetime system);
 
-    /// False when the particle's life is over. Listeners run inside, and may have deleted it already.
+    /// False when the particle's life is over. Listeners run inside, and may have deleted it already, or the system.
     bool advance(Particle& particle, int index);
 
 private:
@@ -22,7 +24,7 @@ private:
     bool chooseDirection(Particle& particle, double around);
     void resize(Particle& particle, engine::Painted& object) const;
     void fade(Particle& particle, engine::Painted& object) const;
-    /// False when a listener deleted the particle.
+    /// False when a listener deleted the particle or the system.
     bool applyFields(Particle& particle);
     void recolor(Particle& particle, engine::Painted& object) const;
     void keepInDrawArea(Particle& particle, engine::Painted& object);
@@ -32,6 +34,7 @@ private:
     engine::Runtime& runtime_;
     const ParticleStep step_;
     const std::vector<engine::Handle<FXField>> fields_;
+    const engine::Lifetime system_;
     /// Particles mostly share their parent, whose place can change only when a listener runs.
     const engine::Group* measuredParent_ = nullptr;
     engine::Transform parentToContent_;

@@ -145,8 +145,9 @@ void WFParticles::update() {
     for (const auto& emitter : living(emitters_)) {
         if (emitter && emitter->isActive()) runEmitter(*emitter, step);
     }
+    const engine::Lifetime self(*this);
     moveParticles(step);
-    isUpdating_ = false;
+    if (self.isAlive()) isUpdating_ = false;
 }
 
 ParticleStep WFParticles::beginStep() {
@@ -170,12 +171,15 @@ void WFParticles::runEmitter(ParticleEmitter& emitter, const ParticleStep& step)
 }
 
 void WFParticles::moveParticles(const ParticleStep& step) {
-    ParticleMotion motion(runtime_, step, living(fxFields_));
+    const engine::Lifetime self(*this);
+    ParticleMotion motion(runtime_, step, living(fxFields_), self);
     particlesRendered_ = 0;
     for (int index = 1; index <= slots_.highest(); ++index) {
         Particle* particle = slots_.find(index);
         if (particle) ++particlesRendered_;
-        if (!particle || !motion.advance(*particle, index)) slots_.release(index);
+        const bool lives = particle && motion.advance(*particle, index);
+        if (!self.isAlive()) return;
+        if (!lives) slots_.release(index);
     }
     slots_.removeReleased();
     slots_.trim();

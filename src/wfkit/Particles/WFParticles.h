@@ -8,7 +8,8 @@
 ///     particles.startAutoUpdate();
 ///
 /// A name that is unknown, or taken, is reported on the console and changes nothing. Listeners run inside the update
-/// and may call anything here. An emitter, field or particle that is removed with its group counts as deleted.
+/// and may call anything here, or destroy the system. An emitter, field or particle that is removed with its group
+/// counts as deleted.
 #pragma once
 
 #include <functional>
@@ -19,6 +20,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "wfkit/Particles/FXField.h"
 #include "wfkit/Particles/ParticleEmitter.h"
 #include "wfkit/Particles/ParticleMaker.h"
@@ -26,7 +28,7 @@
 
 namespace wfkit {
 
-class WFParticles {
+class WFParticles : public engine::Trackable {
 public:
     explicit WFParticles(const CoreContext& context);
     WFParticles(const WFParticles&) = delete;

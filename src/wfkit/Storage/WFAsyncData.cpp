@@ -51,8 +51,9 @@ void WFAsyncData::writeLocalData(std::string_view key, Json value) {
 }
 
 void WFAsyncData::writeLocalDataAndSave(std::string_view key, Json value) {
+    const engine::Lifetime self(*this);
     writeLocalData(key, std::move(value));
-    overwriteSavedData();
+    if (self.isAlive()) overwriteSavedData();
 }
 
 void WFAsyncData::clearLocalData() {
@@ -61,8 +62,9 @@ void WFAsyncData::clearLocalData() {
 }
 
 void WFAsyncData::clearLocalDataAndSave() {
+    const engine::Lifetime self(*this);
     clearLocalData();
-    overwriteSavedData();
+    if (self.isAlive()) overwriteSavedData();
 }
 
 void WFAsyncData::overwriteSavedData() {
@@ -71,10 +73,15 @@ void WFAsyncData::overwriteSavedData() {
 
 void WFAsyncData::restoreLocalData() {
     const Json saved = storage_.readObject(config_.filename);
+    const engine::Lifetime self(*this);
     clearLocalData();
+    if (!self.isAlive()) return;
     // All of it is in place before the first announcement, in case a listener saves.
     data_->update(saved);
-    for (const auto& entry : saved.items()) sendDataNotification(entry.key());
+    for (const auto& entry : saved.items()) {
+        sendDataNotification(entry.key());
+        if (!self.isAlive()) return;
+    }
 }
 
 void WFAsyncData::loadSilently() {
@@ -87,7 +94,11 @@ void WFAsyncData::hibernateData() {
 }
 
 void WFAsyncData::notifyAllCurrentData() {
-    for (const auto& entry : config_.dataNotifications) sendDataNotification(entry.first);
+    const engine::Lifetime self(*this);
+    for (const auto& entry : config_.dataNotifications) {
+        sendDataNotification(entry.first);
+        if (!self.isAlive()) return;
+    }
 }
 
 void WFAsyncData::sendDataNotification(std::string_view key) {

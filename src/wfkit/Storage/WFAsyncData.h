@@ -1,5 +1,6 @@
 /// An observable key/value store. It lives in memory, announces each change on the notification centre, and is saved as
-/// one table when asked. A key is announced under the store's prefix followed by the key's own names:
+/// one table when asked. A listener may destroy it, which ends the announcements under way and the save that was to
+/// follow them. A key is announced under the store's prefix followed by the key's own names:
 ///
 ///     inline constexpr wfkit::DataNotification kFacebookService{"kFacebookService"};
 ///     centre.registerListener(kFacebookService, {"userInfo"}, [](wfkit::JsonView user, std::string_view key) {});
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "wfkit/Core/JsonView.h"
 #include "wfkit/Core/WFNotification.h"
 
@@ -45,7 +47,7 @@ struct AsyncDataConfig {
     bool staticFields = false;
 };
 
-class WFAsyncData {
+class WFAsyncData : public engine::Trackable {
 public:
     /// For an owner that announces its values as a type of its own.
     using Announcer = std::function<void(const NotificationPath& path, JsonView value, std::string_view key)>;

@@ -91,6 +91,14 @@ TEST_F(PlayerLevel, OneGainRaisesLevelsOneAtATimeAndSurvivesACrash) {
     EXPECT_EQ(manager(tabled()).getCurrentExperience(), 0);
 }
 
+TEST_F(PlayerLevel, ALevelUpListenerMayDestroyTheManager) {
+    auto levels = std::make_unique<WFPlayerLevelManager>(context().settings, runtime().events(), tabled());
+    int heard = 0;
+    const auto listening = runtime().events().on(kPlayerLevel, [&] { ++heard, levels.reset(); });
+    levels->increaseExperience(150);
+    EXPECT_EQ(heard, 1) << "a gain that would raise more levels stops with the manager";
+}
+
 TEST_F(PlayerLevel, StoredThresholdsBeatANewProgression) {
     manager(tabled()).increaseExperience(10);
     restart();

@@ -137,6 +137,22 @@ TEST_F(Clocks, AListenerThatStopsTheObjectLosesNoClock) {
                 AllOf(HasSubstr("grill"), HasSubstr("tray")));
 }
 
+TEST_F(Clocks, AListenerMayDestroyTheirObject) {
+    // As one is set, and at a tick.
+    const std::function<void()> acts[] = {[&] { object().setClock("fryer", 1h); }, [&] { advance(250ms); }};
+    for (const auto& act : acts) {
+        started().setClock("grill", 1h);
+        object().setClock("tray", 1h);
+        int posted = 0;
+        const auto listening = context().notifications.registerListener(ClockNotification{"kClocks"}, [&] {
+            ++posted;
+            destroy();
+        });
+        act();
+        EXPECT_EQ(posted, 1) << "case " << &act - acts;
+    }
+}
+
 TEST_F(Clocks, ASavedRecordThatIsNoClockIsPassedOver) {
     started().setClock("grill", 1h);
     closeFor(0);

@@ -149,6 +149,30 @@ TEST_F(ParticleSystem, ADestroyedSystemLeavesNoObjectAndNoListener) {
     EXPECT_EQ(census(), before);
 }
 
+TEST_F(ParticleSystem, AListenerMayDestroyTheSystem) {
+    using enum FXFieldEvent::Phase;
+    // A field's listener as the particle enters or leaves it, and without one the emitter's as it dies.
+    for (const auto phase : {std::optional(kEnter), std::optional(kLeave), std::optional<FXFieldEvent::Phase>()}) {
+        auto other = std::make_unique<WFParticles>(context());
+        other->createParticleType("t", ParticleProperties{.text = "x", .lifeTime = 500ms, .velocityStart = 600});
+        other->createEmitter("e", {.x = kMiddle.x, .y = kMiddle.y});
+        other->createFXField("f", {.x = kMiddle.x, .y = kMiddle.y, .radius = 50});
+        other->attachParticleType("e", "t", {.emissionRate = 3});
+        int calls = 0;
+        const auto destroy = [&] { ++calls, other.reset(); };
+        if (phase) {
+            other->addFXListener("f", [&](const FXFieldEvent& event) { event.phase == *phase ? destroy() : void(); });
+        } else {
+            other->setEmitterListener("e", [&](const auto&) { destroy(); });
+        }
+        other->startEmitter("e", true);
+        other->startAutoUpdate();
+        advance(1s);
+        EXPECT_EQ(calls, 1) << "case " << (phase ? static_cast<int>(*phase) : -1);
+        EXPECT_THAT(findAll<engine::Text>(), IsEmpty());
+    }
+}
+
 TEST_F(ParticleSystem, MisuseIsReportedAndChangesNothing) {
     attach({}, {});
     particles.createFXField("f", {.radius = 5});

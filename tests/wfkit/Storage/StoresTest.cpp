@@ -126,6 +126,26 @@ TEST_F(AsyncData, AnnouncesChangesAndEveryWriteOverATable) {
     EXPECT_THAT(announced(), ElementsAre("a=1", "a=[]", "a=[]", "a=null"));
 }
 
+TEST_F(AsyncData, AListenerMayDestroyTheStore) {
+    const std::function<void(WFAsyncData&)> acts[] = {
+        [](WFAsyncData& data) { data.restoreLocalData(); },
+        [](WFAsyncData& data) { data.notifyAllCurrentData(); },
+        [](WFAsyncData& data) { data.clearLocalDataAndSave(); },
+        [](WFAsyncData& data) { data.writeLocalDataAndSave("c", 3); },
+    };
+    for (const auto& act : acts) {
+        auto data = std::make_unique<WFAsyncData>(context().tableToDisk, context().notifications,
+                                                  AsyncDataConfig{.notificationsPrefix = {"kProfile"}});
+        data->writeLocalData("a", 1);
+        data->writeLocalData("b", 2);
+        data->overwriteSavedData();
+        int posted = 0;
+        const auto listening = context().notifications.registerListener(kProfile, [&] { ++posted, data.reset(); });
+        act(*data);
+        EXPECT_EQ(posted, 1) << "case " << &act - acts;
+    }
+}
+
 TEST_F(AsyncData, StaticFieldsAreAnnouncedUnderTheirNamesAndTheRestOnlySaved) {
     WFAsyncData data =
         store({.dataNotifications = {{"a", {"user", "name"}}}, .shouldNotifyNils = false, .staticFields = true});
