@@ -103,43 +103,53 @@ void WFGameObject::keepUntilStop(engine::Subscription subscription) {
     listenersUntilStop_.push_back(std::move(subscription).limitedTo(*this));
 }
 
+// A hook, a child's hook or a cancelled tween may destroy the object: each step that follows one asks whether it is
+// still there, and one that is gone does nothing more.
+
 void WFGameObject::runStart() {
+    const engine::Lifetime alive = *this;
     pauseListener_ = listenTo(lifecycleNotifications_.pause, &WFGameObject::gameObject_pause);
     stopListener_ = listenTo(lifecycleNotifications_.stop, &WFGameObject::gameObject_stop);
     onStart();
-    forEveryChild(&WFGameObject::gameObject_start);
+    if (alive.isAlive()) forEveryChild(&WFGameObject::gameObject_start);
 }
 
 void WFGameObject::runPause() {
+    const engine::Lifetime alive = *this;
     resumeListener_ = listenTo(lifecycleNotifications_.resume, &WFGameObject::gameObject_resume);
-    forEveryChild(&WFGameObject::gameObject_pause);
+    if (!forEveryChild(&WFGameObject::gameObject_pause)) return;
     onPause();
+    if (!alive.isAlive()) return;
     pauseAllTimers();
     pauseAllTransitions();
     pauseListener_.reset();
 }
 
 void WFGameObject::runResume() {
+    const engine::Lifetime alive = *this;
     pauseListener_ = listenTo(lifecycleNotifications_.pause, &WFGameObject::gameObject_pause);
     resumeAllTimers();
     resumeAllTransitions();
     onResume();
-    forEveryChild(&WFGameObject::gameObject_resume);
-    resumeListener_.reset();
+    if (alive.isAlive() && forEveryChild(&WFGameObject::gameObject_resume)) resumeListener_.reset();
 }
 
 void WFGameObject::runStop() {
-    forEveryChild(&WFGameObject::gameObject_stop);
+    const engine::Lifetime alive = *this;
+    if (!forEveryChild(&WFGameObject::gameObject_stop)) return;
     onStop();
+    if (!alive.isAlive()) return;
     stopAllTimers();
     cancelAllTransitions();
+    if (!alive.isAlive()) return;
     pauseListener_.reset();
     stopListener_.reset();
     listenersUntilStop_.clear();
 }
 
-/// Reaches each child once, those that are inserted on the way included.
-void WFGameObject::forEveryChild(Operation operation) {
+/// Reaches each child once, those that are inserted on the way included. False when the object went on the way.
+bool WFGameObject::forEveryChild(Operation operation) {
+    const engine::Lifetime alive = *this;
     std::vector<engine::Handle<WFGameObject>> handled;
     for (bool found = true; found;) {
         found = false;
@@ -148,8 +158,10 @@ void WFGameObject::forEveryChild(Operation operation) {
             handled.push_back(child);
             found = true;
             (*child.*operation)();
+            if (!alive.isAlive()) return false;
         }
     }
+    return true;
 }
 
 engine::Subscription WFGameObject::listenTo(const std::optional<Notification<>>& notification, Operation operation) {

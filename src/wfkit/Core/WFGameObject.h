@@ -3,8 +3,8 @@
 ///
 /// On start and resume an object acts before its children, on pause and stop after them. Inside a hook the state is
 /// still the one being left, and an operation called there waits until the hook has returned. Stopping a paused
-/// object resumes it first. An object that is no display object and is given up from inside its own hook goes through
-/// `Runtime::retire`.
+/// object resumes it first. A hook may destroy its object, or a child's hook its parent: what is left of the change is
+/// then skipped.
 #pragma once
 
 #include "wfkit/Core/CoreContext.h"
@@ -85,7 +85,7 @@ private:
     void runPause();
     void runResume();
     void runStop();
-    void forEveryChild(Operation operation);
+    bool forEveryChild(Operation operation);
     engine::Subscription listenTo(const std::optional<Notification<>>& notification, Operation operation);
 
     const CoreContext& coreContext_;

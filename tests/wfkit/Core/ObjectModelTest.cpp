@@ -170,6 +170,46 @@ TEST_F(GameObjects, HookSeesTheStateBeingLeft) {
     EXPECT_EQ(late.gameObject_state(), kStateAlive);
 }
 
+TEST_F(GameObjects, AHookMayDestroyItsObjectOrAChildsHookItsParent) {
+    struct Case {
+        const char* hook;
+        std::function<void(WFGameObject&)> reach;
+    };
+    const std::vector<Case> cases{
+        {"start", [](WFGameObject& object) { object.gameObject_start(); }},
+        {"pause", [](WFGameObject& object) { object.gameObject_start(), object.gameObject_pause(); }},
+        {"resume",
+         [](WFGameObject& object) {
+             object.gameObject_start(), object.gameObject_pause(), object.gameObject_resume();
+         }},
+        {"stop", [](WFGameObject& object) { object.gameObject_start(), object.gameObject_stop(); }},
+    };
+    for (const Case& each : cases) {
+        for (const bool byChild : {false, true}) {
+            SCOPED_TRACE(std::string(each.hook) + (byChild ? " of the child" : " of the parent"));
+            std::unique_ptr<WFGameObject> parent;
+            const auto destroy = [&, hook = std::string(each.hook)](const char* name, const char* called) {
+                calls.push_back(std::string(name) + "." + called);
+                if (called == hook && (std::string(name) == "child") == byChild) parent.reset();
+            };
+            const auto callbacksOf = [&](const char* name) {
+                return LifecycleCallbacks{.onStart = [=] { destroy(name, "start"); },
+                                          .onStop = [=] { destroy(name, "stop"); },
+                                          .onPause = [=] { destroy(name, "pause"); },
+                                          .onResume = [=] { destroy(name, "resume"); }};
+            };
+            parent = std::make_unique<WFGameObject>(context(), LifecycleNotifications{}, callbacksOf("parent"));
+            WFGameObject child(context(), LifecycleNotifications{}, callbacksOf("child"));
+            parent->gameObject_insert(child);
+            std::exchange(calls, {});
+
+            each.reach(*parent);
+            EXPECT_EQ(parent, nullptr);
+            EXPECT_EQ(child.gameObject_parent(), nullptr);
+        }
+    }
+}
+
 TEST_F(GameObjects, ChildBelongsToOneParentAndMayJoinOrGoDuringAWalk) {
     auto &former = make("former"), &parent = make("parent"), &newcomer = make("newcomer");
     auto doomed = std::make_unique<WFGameObject>(context());
