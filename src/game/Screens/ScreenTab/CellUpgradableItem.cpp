@@ -108,7 +108,7 @@ void CellUpgradableItem::addBullets() {
 void CellUpgradableItem::addTimeHolder() {
     timeHolder_ = add<Group>();
     timeHolder_->insert(context_.style.newImage({upgradesImageSheet, "itemslot_timer"})).xScale = 1.2;
-    timeText_ = timeHolder_->insert(context_.style.newText({.style = text::ClockTimer, .y = yTextOffset}));
+    timeText_ = timeHolder_->insert(context_.style.newText({.style = text::ClockTimer, .y = 1 + yTextOffset}));
 }
 
 void CellUpgradableItem::onStart() {
