@@ -1,6 +1,8 @@
 /// A player's progress through restarts, crashes and damage, on the whole library and real databases.
 #include <filesystem>
+#include <map>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +18,7 @@ namespace {
 using support::SavedFiles;
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr std::size_t kPageSize = 4096;
@@ -94,6 +97,34 @@ TEST_F(Progress, ADatabaseCutAnywhereIsKeptAsideAndSavingGoesOn) {
         quit();
         std::filesystem::remove(saved.path("tables.db.damaged-1"));
     }
+}
+
+TEST_F(Progress, ALinkInPlaceOfADatabaseIsNeverFollowed) {
+    const std::string outside = device.paths.temporary + "/outside.db";
+    const std::string tables = saved.read(SavedFiles::kTables).value();
+    const std::string links[] = {"tables.db", "tables.db-journal", "WFTableToDiskMetadata.db"};
+    for (const std::string& link : links) {
+        SCOPED_TRACE(link);
+        std::filesystem::remove(saved.path(link));
+        std::filesystem::create_symlink(outside, saved.path(link));
+        const std::string refusal =
+            fmt::format("'{}' is a symbolic link, which a database never follows", saved.path(link));
+        if (link.starts_with("tables.db")) {
+            EXPECT_THAT([&] { boot(); }, testing::ThrowsMessage<engine::Error>(HasSubstr(refusal)));
+        } else {
+            // Only a hint is lost.
+            EXPECT_EQ(coins(), 750);
+        }
+        EXPECT_GE(device.timesPrinted(refusal), 1);
+        quit();
+        EXPECT_FALSE(std::filesystem::exists(outside));
+
+        std::filesystem::remove(outside);
+        std::filesystem::remove(saved.path(link));
+        saved.write(SavedFiles::kTables, tables);
+    }
+    EXPECT_EQ(coins(), 750);
+    EXPECT_EQ(device.timesPrinted("damaged"), 0);
 }
 
 TEST_F(Progress, DamageDuringPlayLosesNothingThatIsInMemory) {
