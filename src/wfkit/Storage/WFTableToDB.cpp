@@ -32,7 +32,7 @@ WFTableToDB::WFTableToDB(const engine::Files& files, ErrorHits& errors)
             {.dbFilename = "tables.db",
              .sql_create = "CREATE TABLE IF NOT EXISTS tabletodb "
                            "(id INTEGER PRIMARY KEY, file CHAR UNIQUE NOT NULL, content CHAR)"}),
-      database_(rows_, files, errors, [this](Database& damaged) { salvage(damaged); }) {
+      database_(rows_, files, errors, [this](Database& damaged, Database& repaired) { salvage(damaged, repaired); }) {
     rows_.has_p("file", &TableToDB::file).has_p("content", &TableToDB::content);
 }
 
@@ -92,14 +92,14 @@ bool WFTableToDB::writeTogether(const Tables& tables, Directory directory) {
 }
 
 /// One damaged page must not cost the player every table, so each row is fetched on its own, bypassing the index.
-void WFTableToDB::salvage(Database& damaged) {
+void WFTableToDB::salvage(Database& damaged, Database& repaired) {
     // Lets SQLite read a file that is shorter than its header says.
     readableRows(damaged, "PRAGMA writable_schema = ON");
     for (const SqlRow& key : readableRows(damaged, "SELECT id FROM tabletodb NOT INDEXED")) {
         for (const SqlRow& row : readableRows(damaged, "SELECT * FROM tabletodb WHERE id = ?", {key["id"]})) {
             if (!decodeJson(row["content"].text().value_or("")).is_structured()) continue;
-            rows_.execute("INSERT OR IGNORE INTO tabletodb (file, content) VALUES (?, ?)",
-                          {row["file"], row["content"]});
+            repaired.execute("INSERT OR IGNORE INTO tabletodb (file, content) VALUES (?, ?)",
+                             {row["file"], row["content"]});
         }
     }
 }

@@ -27,7 +27,7 @@ private:
     std::optional<TableToDB> find_by_file(std::string_view fileName) {
         return rows_.findFirst(&TableToDB::file, fileName);
     }
-    void salvage(Database& damaged);
+    void salvage(Database& damaged, Database& repaired);
 
     ErrorHits& errors_;
     DamagedData damaged_;

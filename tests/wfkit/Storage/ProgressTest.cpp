@@ -99,6 +99,55 @@ TEST_F(Progress, ADatabaseCutAnywhereIsKeptAsideAndSavingGoesOn) {
     }
 }
 
+TEST_F(Progress, ARepairCutShortAnywhereIsFinishedByTheNextStart) {
+    // Every row is before the cut, and the index after it.
+    const std::string damaged = saved.read(SavedFiles::kTables).value().substr(0, 2 * kPageSize);
+    saved.write(SavedFiles::kTables, damaged);
+    EXPECT_EQ(coins(), 750);
+    quit();
+    const std::string repaired = saved.read(SavedFiles::kTables).value();
+
+    // The files as a kill leaves them at each moment of a repair.
+    const std::map<std::string, std::map<std::string, std::string>> moments = {
+        {"while the copy is built",
+         {{"tables.db", damaged},
+          {"tables.db-repair", repaired.substr(0, kPageSize)},
+          {"tables.db-repair-journal", damaged.substr(0, 512)}}},
+        {"once the copy is built", {{"tables.db", damaged}, {"tables.db-repair", repaired}}},
+        {"once the damaged one is kept", {{"tables.db.damaged-1", damaged}, {"tables.db-repair", repaired}}},
+    };
+    for (const auto& [moment, files] : moments) {
+        SCOPED_TRACE(moment);
+        for (const char* name : {"tables.db", "tables.db.damaged-1", "tables.db-repair"}) {
+            std::filesystem::remove(saved.path(name));
+        }
+        for (const auto& [name, content] : files) saved.write(name, content);
+        EXPECT_EQ(coins(), 750);
+        EXPECT_EQ(day(), 12);
+        quit();
+        EXPECT_THAT(saved.names(), ElementsAre(SavedFiles::kMetadata, "tables.db", "tables.db.damaged-1"));
+        EXPECT_EQ(saved.read("tables.db.damaged-1"), damaged);
+    }
+}
+
+TEST_F(Progress, ARepairWithoutRoomLeavesTheDamagedDatabaseToTheNextStart) {
+    const std::string damaged = saved.read(SavedFiles::kTables).value().substr(0, 2 * kPageSize);
+    saved.write(SavedFiles::kTables, damaged);
+    {
+        const support::FullDisk full;
+        EXPECT_THAT([&] { boot(); },
+                    testing::ThrowsMessage<engine::Error>(HasSubstr("could not be kept aside or repaired")));
+        kill();
+    }
+    EXPECT_EQ(device.timesPrinted("'tables.db' cannot be read (it is damaged and could not be repaired: "), 1);
+    EXPECT_THAT(saved.names(), ElementsAre(SavedFiles::kMetadata, "tables.db"));
+    EXPECT_EQ(saved.read(SavedFiles::kTables), damaged);
+
+    EXPECT_EQ(coins(), 750);
+    EXPECT_EQ(day(), 12);
+    EXPECT_EQ(saved.read("tables.db.damaged-1"), damaged);
+}
+
 TEST_F(Progress, ALinkInPlaceOfADatabaseIsNeverFollowed) {
     const std::string outside = device.paths.temporary + "/outside.db";
     const std::string tables = saved.read(SavedFiles::kTables).value();
