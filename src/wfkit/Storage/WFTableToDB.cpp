@@ -1,5 +1,7 @@
 #include "wfkit/Storage/WFTableToDB.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
@@ -26,7 +28,8 @@ std::vector<SqlRow> readableRows(Database& damaged, std::string_view sql, const 
 }  // namespace
 
 WFTableToDB::WFTableToDB(const engine::Files& files, ErrorHits& errors)
-    : errors_(errors),
+    : files_(files),
+      errors_(errors),
       damaged_(files, errors),
       rows_(layer_, "TableToDB", &TableToDB::id,
             {.dbFilename = "tables.db",
@@ -54,6 +57,15 @@ Json WFTableToDB::read(std::string_view fileName, Directory directory) {
     errors_.send(fmt::format("WFTableToDB: File '{}' is not a JSON file.", fileName));
     damaged_.keepContent(fileName, directory, *row->content);
     return nullptr;
+}
+
+std::optional<std::string> WFTableToDB::missingDatabase(Directory directory) const {
+    std::string path = files_.resolve(rows_.options().dbFilename, directory);
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ignored);
+    const bool missing = status.type() == std::filesystem::file_type::not_found ||
+                         (std::filesystem::is_regular_file(status) && std::filesystem::file_size(path, ignored) == 0);
+    return missing ? std::optional(std::move(path)) : std::nullopt;
 }
 
 Json WFTableToDB::read(std::string_view fileName, Directory directory, const DefaultFile& defaultFile) {

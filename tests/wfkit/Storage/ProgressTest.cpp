@@ -176,6 +176,22 @@ TEST_F(Progress, ALinkInPlaceOfADatabaseIsNeverFollowed) {
     EXPECT_EQ(device.timesPrinted("damaged"), 0);
 }
 
+TEST_F(Progress, ALostDatabaseIsReportedOnceBeforeANewGame) {
+    for (const bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied);
+        std::filesystem::remove(saved.path(SavedFiles::kTables));
+        if (emptied) saved.write(SavedFiles::kTables, "");
+        EXPECT_EQ(coins(), 100);
+        EXPECT_EQ(day(), 1);
+        EXPECT_EQ(device.timesPrinted(fmt::format("WFTableToDisk: '{}' is missing or empty, although",
+                                                  saved.path(SavedFiles::kTables))),
+                  emptied ? 2 : 1);
+        context().credits.setCredits("coins", 750);
+        quit();
+    }
+    EXPECT_EQ(coins(), 750);
+}
+
 TEST_F(Progress, DamageDuringPlayLosesNothingThatIsInMemory) {
     boot();
     saved.write(SavedFiles::kTables, std::string(3 * kPageSize, 'x'));
