@@ -47,8 +47,8 @@ void WFTableToDiskCommon::attempt(engine::Directory directory, std::string_view 
 
 void WFTableToDiskCommon::replaceDamagedDatabase(engine::Directory directory) {
     if (salvage_) buildRepair(directory);
+    // The next open puts the copy in its place.
     damaged_.keepDatabase(table_.options().dbFilename, directory);
-    if (salvage_) finishRepair(directory);
 }
 
 void WFTableToDiskCommon::buildRepair(engine::Directory directory) {
