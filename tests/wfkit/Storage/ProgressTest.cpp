@@ -149,11 +149,14 @@ TEST_F(Progress, ARepairWithoutRoomLeavesTheDamagedDatabaseToTheNextStart) {
 }
 
 TEST_F(Progress, ALinkInPlaceOfADatabaseIsNeverFollowed) {
-    const std::string outside = device.paths.temporary + "/outside.db";
+    const engine::Files files(device.paths);
+    const std::string outside = files.resolve("outside.db", engine::Directory::kTemporary);
     const std::string tables = saved.read(SavedFiles::kTables).value();
-    const std::string links[] = {"tables.db", "tables.db-journal", "WFTableToDiskMetadata.db"};
-    for (const std::string& link : links) {
-        SCOPED_TRACE(link);
+    const std::pair<std::string, bool> links[] = {
+        {"tables.db", false}, {"tables.db", true}, {"tables.db-journal", false}, {"WFTableToDiskMetadata.db", false}};
+    for (const auto& [link, leadsToADatabase] : links) {
+        SCOPED_TRACE(fmt::format("{} {}", link, leadsToADatabase ? "to a database" : "to nothing"));
+        if (leadsToADatabase) files.write("outside.db", engine::Directory::kTemporary, tables);
         std::filesystem::remove(saved.path(link));
         std::filesystem::create_symlink(outside, saved.path(link));
         const std::string refusal =
@@ -166,7 +169,8 @@ TEST_F(Progress, ALinkInPlaceOfADatabaseIsNeverFollowed) {
         }
         EXPECT_GE(device.timesPrinted(refusal), 1);
         quit();
-        EXPECT_FALSE(std::filesystem::exists(outside));
+        EXPECT_EQ(files.read("outside.db", engine::Directory::kTemporary),
+                  leadsToADatabase ? std::optional(tables) : std::nullopt);
 
         std::filesystem::remove(outside);
         std::filesystem::remove(saved.path(link));
