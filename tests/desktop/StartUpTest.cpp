@@ -85,7 +85,12 @@ TEST_F(StartUp, OptionsAreReadAndBadOnesNamed) {
 }
 
 TEST_F(StartUp, ABadSettingsFileIsNamedWithItsFault) {
-    const std::pair<const char*, const char*> cases[] = {
+    const auto nested = [](std::size_t depth) {
+        std::string text;
+        for (std::size_t level = 0; level < depth; ++level) text += R"({"a": )";
+        return text + "0" + std::string(depth, '}');
+    };
+    const std::pair<std::string, const char*> cases[] = {
         {"", "not JSON"},
         {"{\n\"debug\": tru}", "line 2"},
         {"[]", "JSON object"},
@@ -94,6 +99,8 @@ TEST_F(StartUp, ABadSettingsFileIsNamedWithItsFault) {
         {R"({"device": {"platformVersion": 5}})", "device.platformVersion"},
         {R"({"device": {"platformName": "android"}})", "\"Android\""},
         {R"({"device": {"inches": [4, 0]}})", "device.inches"},
+        {"{\"a\": " + std::string(100, '[') + std::string(100, ']') + "}", "nested too deeply"},
+        {nested(100'000), "nested too deeply"},
     };
     for (const auto& [content, fault] : cases) {
         const std::string path = write("settings.json", content);
