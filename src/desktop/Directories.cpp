@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Error.h"
@@ -32,11 +33,19 @@ fs::path userDirectory(const char* variable, const char* belowHome) {
     return home.empty() ? home : home / belowHome / kFolder;
 }
 
+/// Only a folder made here is made private: one that is there already keeps the mode its owner gave it, and so does
+/// what a link in its place leads to.
 std::error_code makePrivate(const fs::path& directory) {
     std::error_code error;
-    fs::create_directories(directory, error);
-    if (!error) fs::permissions(directory, fs::perms::owner_all, error);
-    return error;
+    fs::create_directories(directory.parent_path(), error);
+    if (error) return error;
+    if (mkdir(directory.c_str(), S_IRWXU) != 0) {
+        return errno == EEXIST ? std::error_code() : std::error_code(errno, std::system_category());
+    }
+    // The mask of the process may have taken some of the owner's rights away.
+    const FileDescriptor made(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!made || fchmod(made.get(), S_IRWXU) != 0) return {errno, std::system_category()};
+    return {};
 }
 
 std::string makeDocuments() {

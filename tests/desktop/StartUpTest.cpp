@@ -157,6 +157,25 @@ TEST_F(StartUp, DirectoriesArePrivateAndOnlyTheTemporaryOneGoes) {
     EXPECT_EQ(Directories("").paths().documents, paths.documents);
 }
 
+TEST_F(StartUp, FoldersThatThePlayerMadeKeepTheirMode) {
+    const fs::path readOnly = scratch / "read-only";
+    const fs::path outside = scratch / "outside";
+    fs::create_directories(readOnly / "bunwick");
+    fs::create_directories(outside);
+    fs::permissions(readOnly / "bunwick", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(outside, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directories(scratch / "linked");
+    fs::create_directory_symlink(outside, scratch / "linked/bunwick");
+    for (const fs::path& saves : {readOnly, scratch / "linked"}) {
+        setVariable("XDG_DATA_HOME", saves);
+        setVariable("XDG_CACHE_HOME", saves);
+        const fs::perms before = fs::status(saves / "bunwick").permissions();
+        const Directories directories("");
+        EXPECT_EQ(fs::status(saves / "bunwick").permissions(), before) << saves;
+    }
+    fs::permissions(readOnly / "bunwick", fs::perms::owner_all);
+}
+
 TEST_F(StartUp, ARunStartsOpensItsLinkAndExitsOnASignal) {
     const std::string settings = write("settings.json", R"({"debug": true, "device": {"platformName": "Android"}})");
     ASSERT_EQ(run({"--config", settings.c_str(), "--window", "400x800", "shop://data?a=1"}), 0) << printed;
