@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 
 #include "DesktopTest.h"
 #include "desktop/DesktopDevice.h"
@@ -198,6 +199,27 @@ TEST_F(StartUp, WithoutASoundDeviceTheGameWarnsOnceAndPlays) {
             std::exit(events.back().first == Type::kApplicationExit ? status : EXIT_FAILURE);
         },
         testing::ExitedWithCode(0), "^bunwick: warning: no audio device[^\n]*\n$");
+}
+
+TEST_F(StartUp, OnAFullDiskTheShaderCacheIsOffAndTheGamePlays) {
+    const fs::path full = scratch / "full";
+    fs::create_directory(full);
+    if (mount("tmpfs", full.c_str(), "tmpfs", 0, "size=1m") != 0) GTEST_SKIP() << "cannot mount a small disk here";
+    std::ofstream filler(full / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()) && filler.flush()) continue;
+    setVariable("XDG_CACHE_HOME", full);
+    setVariable("MESA_SHADER_CACHE_DIR", std::nullopt);
+    setVariable("MESA_SHADER_CACHE_DISABLE", std::nullopt);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const int status = run({});
+            std::cerr << printed;
+            std::exit(events.back().first == Type::kApplicationExit ? status : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(0), "^bunwick: warning: [^\n]*shader cache[^\n]*\n$");
+    umount2(full.c_str(), MNT_DETACH);
 }
 
 TEST_F(StartUp, AStartThatFailsIsOneLineAndNeverBootsTheGame) {
