@@ -7,6 +7,7 @@
 #include <CLI/Formatter.hpp>
 #include <fmt/core.h>
 
+#include "endurance/FullDisk.h"
 #include "endurance/Kills.h"
 #include "endurance/Trials.h"
 #include "engine/core/Diagnostics.h"
@@ -98,6 +99,8 @@ int run(int argc, char** argv) {
     life->add_option("--days", days, "How many for each seed")->check(CLI::PositiveNumber);
     auto* kills = parser.add_subcommand("kills", fmt::format("SIGKILL while saving, {} a seed", kKillsPerSeed));
     kills->add_option("--program", program, "The game (default: beside this tool)")->check(CLI::ExistingFile);
+    auto* full = parser.add_subcommand("fulldisk", "A disk that fills and empties while the game plays");
+    full->add_option("--program", program, "The game (default: beside this tool)")->check(CLI::ExistingFile);
     parser.add_subcommand("damage", "Every way of spoiling the saves");
     CLI11_PARSE(parser, argc, argv);
 
@@ -112,6 +115,8 @@ int run(int argc, char** argv) {
         engine::require(trials.jobs == 1, "a display has one pointer, so the kills run one at a time");
         trials.count = count.value_or(200 / kKillsPerSeed);
         trials.run = [&program](int seed) { runKills(seed, program); };
+    } else if (*full) {
+        trials.run = [&program](int) { starveWhilePlaying(program); };
     } else {
         const std::vector<support::Damage>& cases = damage.emplace().cases();
         const int left = std::max(0, static_cast<int>(cases.size()) - trials.first + 1);
