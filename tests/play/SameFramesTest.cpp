@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/Managers/GameManager.h"
 #include "game/Managers/TutorialManager.h"
 #include "game/Screens/Popups/PopupPause.h"
 #include "game/Screens/Popups/PopupShop.h"
@@ -72,7 +73,26 @@ TEST_F(DayFrames, AWorkingDayAndItsPauseLookTheSameDrawnWholeOrByChanges) {
 }
 
 TEST_F(MenuFrames, TheMenusTabsAndEveryPopupLookTheSameDrawnWholeOrByChanges) {
+    GameManager& game = context().gameManager;
+    for (int day = 0; day < 3; ++day) game.saveGame({.day = game.getCurrentDay(), .statistics = {10, 5, 50}});
     settle();
+    support::MenuPlayer menus(*this);
+    runtime().scenes().gotoScene(std::string(tabScreenFile));
+    menus.goTo(Tab::kUpgrades);
+    // Scrolled, and flung.
+    menus.upgradeCell(UpgradableKind::kUpgradableDayTime);
+    menus.goTo(Tab::kUpgrades);
+    const engine::Vec2 middle = context().screen.center();
+    drag(middle, middle - engine::Vec2{0, 120}, 3);
+    advance(1s);
+    menus.buy(UpgradableKind::kUpgradableGrillSize);
+    advance(1s);
+    menus.tryOn({StyleSlot::kWall, 2});
+    menus.goTo(Tab::kRecords);
+    menus.goTo(Tab::kBoosts);
+    advance(1s);
+    menus.goHome();
+
     tap(button("btSettings"));
     settle();
     tap(button("btReset"));
@@ -104,22 +124,6 @@ TEST_F(MenuFrames, TheMenusTabsAndEveryPopupLookTheSameDrawnWholeOrByChanges) {
     settle();
     pressKey("back");
     settle();
-
-    support::MenuPlayer menus(*this);
-    menus.goTo(Tab::kUpgrades);
-    // Scrolled, and flung.
-    menus.upgradeCell(UpgradableKind::kUpgradableDayTime);
-    menus.goTo(Tab::kUpgrades);
-    const engine::Vec2 middle = context().screen.center();
-    drag(middle, middle - engine::Vec2{0, 120}, 3);
-    advance(1s);
-    menus.buy(UpgradableKind::kUpgradableGrillSize);
-    advance(1s);
-    menus.tryOn({StyleSlot::kWall, 2});
-    menus.goTo(Tab::kRecords);
-    menus.goTo(Tab::kBoosts);
-    advance(1s);
-    menus.goHome();
 
     wfkit::WFVersionChecker::showBlockedVersionPopup(context());
     settle();
