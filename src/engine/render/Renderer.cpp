@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,9 @@ namespace {
 using Source = Material::Source;
 
 constexpr GLushort kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+/// The share of the surface that has changed, past which a frame is drawn on it whole rather than on the renderer's own
+/// picture and then copied.
+constexpr double kMostChanged = 0.75;
 
 class Buffer {
 public:
@@ -163,6 +167,8 @@ struct Renderer::Parts {
     RenderStats stats;
     bool hasSavings = true;
     bool isShownAgain = false;
+    /// Behind the surface, which was last drawn on directly.
+    bool isPictureStale = false;
     Damage damage;
     Picture picture;
 };
@@ -216,27 +222,40 @@ void Renderer::Parts::drawWhole(const DrawList& list, Size pixels, Log& log) {
 bool Renderer::Parts::drawChanges(const DrawList& list, Size pixels, Log& log) {
     GLint surface = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &surface);
+    const auto bindSurface = [surface] { glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface)); };
     if (!picture.bind(pixels)) damage.forget();
     damage.compare(list, canvas.glyphs().generation(), pixels);
-    if (damage.areas().empty() && !std::exchange(isShownAgain, false)) {
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface));
+    const bool isShown = std::exchange(isShownAgain, false);
+    if (damage.areas().empty() && !isShown) {
+        bindSurface();
         return false;
     }
-    isShownAgain = false;
-    if (!damage.areas().empty()) {
+
+    double changed = 0;
+    for (const Bounds& area : damage.areas()) changed += area.width() * area.height();
+    if (changed >= kMostChanged * pixels.width * pixels.height) {
+        // As under a moving background: the copy would cost more than it saves.
+        bindSurface();
+        drawWhole(list, pixels, log);
+        isPictureStale = true;
+        return true;
+    }
+    const Bounds whole{0, 0, pixels.width, pixels.height};
+    const std::span<const Bounds> areas = std::exchange(isPictureStale, false) ? std::span(&whole, 1) : damage.areas();
+    if (!areas.empty()) {
         vertices.fill(GL_ARRAY_BUFFER, list.quads, GL_STREAM_DRAW);
         indices.bind(GL_ELEMENT_ARRAY_BUFFER);
         glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
         glEnable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
-        for (const Bounds& area : damage.areas()) {
+        for (const Bounds& area : areas) {
             setScissor(area, pixels);
             glClear(GL_COLOR_BUFFER_BIT);
         }
         glEnable(GL_BLEND);
-        for (const Bounds& area : damage.areas()) drawArea(list, area, pixels, log);
+        for (const Bounds& area : areas) drawArea(list, area, pixels, log);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface));
+    bindSurface();
     picture.copy(shaders);
     return true;
 }
