@@ -60,8 +60,27 @@ double areaOf(const Bounds& area) {
     return area.width() * area.height();
 }
 
-bool touches(const Bounds& a, const Bounds& b) {
-    return a.xMin <= b.xMax && b.xMin <= a.xMax && a.yMin <= b.yMax && b.yMin <= a.yMax;
+/// Two areas are joined where the one around both is not much larger than they are apart.
+constexpr double kJoinedGrowth = 1.25;
+
+/// What is left of each piece, in up to four pieces each, as long as there is room for them.
+std::size_t subtract(std::span<Bounds> pieces, std::size_t count, const Bounds& hole) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const Bounds piece = pieces[i];
+        if (!piece.overlaps(hole)) continue;
+        const Bounds rest[] = {
+            {piece.xMin, piece.yMin, piece.xMax, hole.yMin},
+            {piece.xMin, hole.yMax, piece.xMax, piece.yMax},
+            {piece.xMin, std::max(piece.yMin, hole.yMin), hole.xMin, std::min(piece.yMax, hole.yMax)},
+            {hole.xMax, std::max(piece.yMin, hole.yMin), piece.xMax, std::min(piece.yMax, hole.yMax)}};
+        const auto left = std::ranges::count_if(rest, [](const Bounds& part) { return !isEmpty(part); });
+        if (count - 1 + static_cast<std::size_t>(left) > pieces.size()) return count;
+        pieces[i--] = pieces[--count];
+        for (const Bounds& part : rest) {
+            if (!isEmpty(part)) pieces[count++] = part;
+        }
+    }
+    return count;
 }
 
 }  // namespace
@@ -98,6 +117,7 @@ void Damage::keep(Frame& frame, const DrawList& list, std::uint64_t glyphGenerat
         frame.clipHashes[i] = hash.value();
     }
 
+    keepLargestCovers(frame, list);
     const std::size_t count = list.quads.size();
     frame.quads.assign(list.quads.begin(), list.quads.end());
     frame.hashes.resize(count);
@@ -131,6 +151,18 @@ void Damage::keep(Frame& frame, const DrawList& list, std::uint64_t glyphGenerat
             frame.materials[quad] = static_cast<std::uint32_t>(run);
             frame.extents[quad] = extentOf(list.quads[quad], scissor, pixels);
         }
+    }
+}
+
+void Damage::keepLargestCovers(Frame& frame, const DrawList& list) {
+    frame.coverCount = 0;
+    for (const DrawList::Cover& cover : list.covers) {
+        auto place = frame.covers.begin() + static_cast<std::ptrdiff_t>(frame.coverCount);
+        while (place != frame.covers.begin() && areaOf(std::prev(place)->pixels) < areaOf(cover.pixels)) --place;
+        if (place == frame.covers.end()) continue;
+        std::move_backward(place, frame.covers.end() - 1, frame.covers.end());
+        *place = cover;
+        frame.coverCount = std::min(frame.coverCount + 1, kMostCovers);
     }
 }
 
@@ -207,13 +239,20 @@ bool Damage::matchQuads() {
 }
 
 void Damage::addEdit(const Frame& frame, std::size_t quad) {
-    add(frame.extents[quad]);
+    std::array<Bounds, 4 * kMostCovers> pieces{frame.extents[quad]};
+    std::size_t count = isEmpty(pieces[0]) ? 0 : 1;
+    for (std::size_t i = 0; i < frame.coverCount; ++i) {
+        if (frame.covers[i].quad > quad) count = subtract(pieces, count, frame.covers[i].pixels);
+    }
+    for (std::size_t i = 0; i < count; ++i) add(pieces[i]);
 }
 
 void Damage::add(Bounds area) {
     if (isEmpty(area)) return;
     for (;;) {
-        auto joined = std::ranges::find_if(areas_, [&area](const Bounds& other) { return touches(other, area); });
+        auto joined = std::ranges::find_if(areas_, [&area](const Bounds& other) {
+            return areaOf(other.united(area)) <= kJoinedGrowth * (areaOf(other) + areaOf(area));
+        });
         if (joined == areas_.end()) {
             if (areas_.size() < kMostAreas) return areas_.push_back(area);
             joined = std::ranges::min_element(

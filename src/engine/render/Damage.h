@@ -1,7 +1,8 @@
 /// Where a frame would look different from the one before it. Each quad is known by everything that decides its
 /// pixels: its vertices, its material with each picture named by its id, and its clip with its masks. The quads of the
 /// two frames are matched in drawing order, and every quad left unmatched, old or new, damages what it can touch. No
-/// other pixel can differ: the quads over it are the same, in the same order.
+/// other pixel can differ: the quads over it are the same, in the same order. Nor can one that an opaque quad drawn
+/// later covers: that quad is either the same in both frames, or damages it itself.
 ///
 /// Once it has seen lists as long, it does not allocate.
 #pragma once
@@ -17,8 +18,10 @@ namespace engine {
 
 class Damage {
 public:
-    /// So many rectangles at most, each as large as it must be.
-    static constexpr std::size_t kMostAreas = 4;
+    /// So many rectangles at most, which may overlap.
+    static constexpr std::size_t kMostAreas = 8;
+    /// The largest covers of a frame, which are taken out of the damage of what lies under them.
+    static constexpr std::size_t kMostCovers = 8;
     /// Quads added and removed between two frames, past which the whole frame is redrawn.
     static constexpr int kMostEdits = 256;
 
@@ -62,10 +65,14 @@ private:
         std::vector<MaterialKey> materialKeys;
         std::vector<ClipKey> clipKeys;
         std::vector<std::uint64_t> clipHashes;
+        /// By area, largest first.
+        std::array<DrawList::Cover, kMostCovers> covers{};
+        std::size_t coverCount = 0;
         Size pixels;
     };
 
     void keep(Frame& frame, const DrawList& list, std::uint64_t glyphGeneration, Size pixels);
+    static void keepLargestCovers(Frame& frame, const DrawList& list);
     bool isSame(std::size_t old, std::size_t now) const;
     bool isSameClip(int old, int now) const;
     /// False when the frames differ by more than `kMostEdits` quads.

@@ -248,12 +248,13 @@ bool Renderer::Parts::drawChanges(const DrawList& list, Size pixels, Log& log) {
         glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
         glEnable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
+        glEnable(GL_BLEND);
+        // One after the other, since they may overlap.
         for (const Bounds& area : areas) {
             setScissor(area, pixels);
             glClear(GL_COLOR_BUFFER_BIT);
+            drawArea(list, area, pixels, log);
         }
-        glEnable(GL_BLEND);
-        for (const Bounds& area : areas) drawArea(list, area, pixels, log);
     }
     bindSurface();
     picture.copy(shaders);
