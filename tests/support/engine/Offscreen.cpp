@@ -95,7 +95,7 @@ Picture Offscreen::draw(engine::Runtime& runtime, engine::Size pixels) {
     return readBack(runtime, pixels);
 }
 
-Picture Offscreen::drawWhole(engine::Runtime& runtime, engine::Size pixels) {
+void Offscreen::renderWhole(engine::Runtime& runtime, engine::Size pixels) {
     context_->makeCurrent();
     context_->resize(pixels);
     if (!wholeFrames_) {
@@ -105,6 +105,10 @@ Picture Offscreen::drawWhole(engine::Runtime& runtime, engine::Size pixels) {
     wholeFrames_->draw(runtime, pixels);
     glFinish();
     engine::require(glGetError() == GL_NO_ERROR, "ERROR : Offscreen - the frame left a GL error");
+}
+
+Picture Offscreen::drawWhole(engine::Runtime& runtime, engine::Size pixels) {
+    renderWhole(runtime, pixels);
     return readBack(runtime, pixels);
 }
 

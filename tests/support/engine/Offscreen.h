@@ -20,7 +20,8 @@ public:
     void render(engine::Runtime& runtime, engine::Size pixels);
     /// Draws a frame and reads it back.
     Picture draw(engine::Runtime& runtime, engine::Size pixels);
-    /// The same without the savings: on a renderer of its own that draws every frame whole.
+    /// The same two without the savings: on a renderer of its own that draws every frame whole.
+    void renderWhole(engine::Runtime& runtime, engine::Size pixels);
     Picture drawWhole(engine::Runtime& runtime, engine::Size pixels);
     const engine::RenderStats& stats() const { return renderer_->stats(); }
 
