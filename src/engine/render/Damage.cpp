@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-/// Only to tell most differing quads apart quickly: equal hashes are always confirmed.
+/// Only to tell most differing materials apart quickly: equal hashes are always confirmed.
 class Hasher {
 public:
     explicit Hasher(std::uint64_t seed = 0) : value_(seed) {}
@@ -120,10 +120,10 @@ void Damage::keep(Frame& frame, const DrawList& list, std::uint64_t glyphGenerat
     keepLargestCovers(frame, list);
     const std::size_t count = list.quads.size();
     frame.quads.assign(list.quads.begin(), list.quads.end());
-    frame.hashes.resize(count);
     frame.materials.resize(count);
     frame.extents.resize(count);
     frame.materialKeys.resize(list.runs.size());
+    frame.materialHashes.resize(list.runs.size());
     for (std::size_t run = 0; run < list.runs.size(); ++run) {
         const Material& material = list.runs[run].material;
         MaterialKey& key = frame.materialKeys[run];
@@ -142,12 +142,10 @@ void Damage::keep(Frame& frame, const DrawList& list, std::uint64_t glyphGenerat
         hash.add(key.texture);
         hash.add(std::uint64_t(key.layer));
         hash.addBytes(std::array<float, 5>{key.brightness, key.tile[0], key.tile[1], key.tile[2], key.tile[3]});
+        frame.materialHashes[run] = hash.value();
         const Bounds& scissor = list.clips[material.clip].scissor;
         const std::size_t first = list.runs[run].firstQuad;
         for (std::size_t quad = first; quad < first + list.runs[run].quadCount; ++quad) {
-            Hasher quadHash(hash.value());
-            quadHash.addBytes(list.quads[quad]);
-            frame.hashes[quad] = quadHash.value();
             frame.materials[quad] = static_cast<std::uint32_t>(run);
             frame.extents[quad] = extentOf(list.quads[quad], scissor, pixels);
         }
@@ -169,10 +167,13 @@ void Damage::keepLargestCovers(Frame& frame, const DrawList& list) {
 bool Damage::isSame(std::size_t old, std::size_t now) const {
     const Frame& before = frames_[1 - current_];
     const Frame& after = frames_[current_];
-    if (before.hashes[old] != after.hashes[now]) return false;
+    // Quads mostly differ in their first corner.
     if (std::memcmp(&before.quads[old], &after.quads[now], sizeof(Quad)) != 0) return false;
-    const MaterialKey& a = before.materialKeys[before.materials[old]];
-    const MaterialKey& b = after.materialKeys[after.materials[now]];
+    const std::uint32_t oldRun = before.materials[old];
+    const std::uint32_t newRun = after.materials[now];
+    if (before.materialHashes[oldRun] != after.materialHashes[newRun]) return false;
+    const MaterialKey& a = before.materialKeys[oldRun];
+    const MaterialKey& b = after.materialKeys[newRun];
     return a.source == b.source && a.texture == b.texture && a.layer == b.layer && a.blendMode == b.blendMode &&
            a.brightness == b.brightness && a.tile == b.tile && isSameClip(a.clip, b.clip);
 }

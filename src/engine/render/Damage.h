@@ -58,11 +58,12 @@ private:
     };
     struct Frame {
         std::vector<Quad> quads;
-        std::vector<std::uint64_t> hashes;
         /// Of each quad.
         std::vector<std::uint32_t> materials;
         std::vector<Bounds> extents;
+        /// Of each run.
         std::vector<MaterialKey> materialKeys;
+        std::vector<std::uint64_t> materialHashes;
         std::vector<ClipKey> clipKeys;
         std::vector<std::uint64_t> clipHashes;
         /// By area, largest first.
