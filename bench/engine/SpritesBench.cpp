@@ -9,6 +9,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Screen.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Damage.h"
 #include "support/engine/Offscreen.h"
 #include "support/engine/TestPictures.h"
 
@@ -59,14 +60,21 @@ private:
     std::vector<Mover> movers_;
 };
 
-/// The step and everything up to the finished vertices. What is left of a frame is some twenty GL calls.
+/// The step and everything up to the finished vertices, and what changed since the frame before. What is left of a
+/// frame is some twenty GL calls.
 void ownWork(benchmark::State& state) {
     Swarm swarm;
     Canvas canvas;
+    Damage damage;
     const auto frame = [&] {
         swarm.step();
-        return canvas.record(swarm.runtime(), swarm.device.info().pixels).quads.size();
+        const Size pixels = swarm.device.info().pixels;
+        const DrawList& list = canvas.record(swarm.runtime(), pixels);
+        damage.compare(list, canvas.glyphs().generation(), pixels);
+        return list.quads.size();
     };
+    // What changed is found against the frame before, so two frames fill the lists.
+    frame();
     const std::size_t quads = frame();
     const std::size_t before = allocations;
     for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(frame());

@@ -5,6 +5,7 @@
 
 #include "BusyShop.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Damage.h"
 #include "game/Screens/ScreenGame/Counter/Counter.h"
 #include "game/Screens/ScreenGame/Counter/GrillSlot.h"
 #include "support/game/MenuPlayer.h"
@@ -88,6 +89,8 @@ public:
         state.counters["ownMedian_ms"] = percentile(own_, &Cost::thisThread, 50);
         state.counters["own99th_ms"] = percentile(own_, &Cost::thisThread, 99);
         state.counters["mostDrawCalls"] = static_cast<double>(mostDrawCalls_);
+        state.counters["damageMedian_ms"] = percentile(damage_, &Cost::thisThread, 50);
+        state.counters["damage99th_ms"] = percentile(damage_, &Cost::thisThread, 99);
         state.counters["whole_ms"] = percentile(whole_, &Cost::real, 50);
         state.counters["layers_ms"] = percentile(layers_, &Cost::real, 50);
         state.counters["ratio"] = state.counters["whole_ms"] / state.counters["layers_ms"];
@@ -100,16 +103,19 @@ private:
     static constexpr std::size_t kRenderEvery = 10;
 
     void measureFrame(const Cost& step, const ThreeLayers& layers) {
-        std::size_t drawCalls = 0;
-        own_.push_back(step + Cost::of([&] { drawCalls = canvas_.record(runtime(), kPixels).runs.size(); }));
-        mostDrawCalls_ = std::max(mostDrawCalls_, drawCalls);
+        const engine::DrawList* list = nullptr;
+        own_.push_back(step + Cost::of([&] { list = &canvas_.record(runtime(), kPixels); }));
+        mostDrawCalls_ = std::max(mostDrawCalls_, list->runs.size());
+        damage_.push_back(Cost::of([&] { damageOf_.compare(*list, canvas_.glyphs().generation(), kPixels); }));
         if (own_.size() % kRenderEvery != 0) return;
         whole_.push_back(step + Cost::of([this] { render(); }));
         layers_.push_back(Cost::of([&] { layers.render(); }));
     }
 
     engine::Canvas canvas_;
-    std::vector<Cost> own_, whole_, layers_;
+    /// Finding what changed since the frame before.
+    engine::Damage damageOf_;
+    std::vector<Cost> own_, whole_, layers_, damage_;
     std::size_t mostDrawCalls_ = 0;
 };
 

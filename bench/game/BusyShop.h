@@ -84,8 +84,8 @@ public:
 
     std::function<void()> onStep = [this] { runtime().step(); };
 
-    /// Until the last pixel is there.
-    void render() { support::Offscreen::shared().render(runtime(), kPixels); }
+    /// Whole, until the last pixel is there.
+    void render() { support::Offscreen::shared().renderWhole(runtime(), kPixels); }
 
 private:
     void takeStep() override {

@@ -104,7 +104,10 @@ void EventTranslator::windowChanged(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MINIMIZED: return setSuspended(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: return setSuspended(false);
+        case SDL_WINDOWEVENT_SHOWN: ask(Refresh::kShow); return setSuspended(false);
+        case SDL_WINDOWEVENT_EXPOSED: return ask(Refresh::kShow);
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: return ask(Refresh::kRedraw);
         // The button may be let go where the game cannot see it.
         case SDL_WINDOWEVENT_FOCUS_LOST: return cancelTouch(kMouse);
         default: return;

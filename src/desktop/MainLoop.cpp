@@ -44,8 +44,8 @@ void MainLoop::playFrame() {
         for (auto& answer : device_.takeAnswers()) runtime_.post(engine::Lifetime::forever(), std::move(answer));
         runtime_.step();
     }
-    renderer_.draw(runtime_, window_.pixels());
-    window_.present();
+    // A frame that looks as the last one is neither drawn nor presented.
+    if (renderer_.draw(runtime_, window_.pixels())) window_.present();
 }
 
 void MainLoop::waitMinimised() {
@@ -56,6 +56,12 @@ void MainLoop::waitMinimised() {
 
 void MainLoop::takeEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) events_.translate(event, window_.points(), window_.pixels());
+    using Refresh = EventTranslator::Refresh;
+    switch (events_.takeRefresh()) {
+        case Refresh::kNone: return;
+        case Refresh::kShow: return renderer_.showAgain();
+        case Refresh::kRedraw: return renderer_.redrawWhole();
+    }
 }
 
 }  // namespace desktop

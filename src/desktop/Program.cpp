@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #include "desktop/DesktopDevice.h"
 #include "desktop/Directories.h"
@@ -22,6 +23,12 @@ using SystemEventType = engine::SystemEvent::Type;
 /// In a tall window the game stays in landscape, between bars.
 engine::Size landscapePart(engine::Size pixels) {
     return {pixels.width, std::min(pixels.height, pixels.width * 3 / 4)};
+}
+
+/// Drawing every frame whole, and presenting it, is for comparing the savings with.
+bool wantsFullFrames() {
+    const char* value = std::getenv("BUNWICK_FULL_FRAMES");
+    return value && *value && std::string_view(value) != "0";
 }
 
 /// The exit event comes however the loop ends, since that is when the game saves.
@@ -47,6 +54,7 @@ void play(const Options& options, const engine::ContentConfig& content, const Bo
     QuitSignals signals;
     Window window(options.window, options.fullscreen);
     engine::Renderer renderer;
+    renderer.setSavings(!wantsFullFrames());
     const Directories directories(resources);
 
     settings.device.pixels = landscapePart(window.pixels());

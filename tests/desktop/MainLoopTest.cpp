@@ -108,6 +108,23 @@ TEST_F(Events, MinimisingSuspendsOnceAndLosingFocusOnlyEndsTheDrag) {
     EXPECT_TRUE(device.exitRequested);
 }
 
+TEST_F(Events, WindowThatLostItsPixelsAsksForThePictureAgainAndANewSizeForAWholeRedraw) {
+    using enum desktop::EventTranslator::Refresh;
+    const std::pair<std::vector<Uint8>, desktop::EventTranslator::Refresh> cases[] = {
+        {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MOVED}, kNone},
+        {{SDL_WINDOWEVENT_EXPOSED}, kShow},
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, kShow},
+        {{SDL_WINDOWEVENT_SHOWN}, kShow},
+        {{SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_EXPOSED}, kRedraw},
+        {{SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_DISPLAY_CHANGED}, kRedraw},
+    };
+    for (const auto& [changes, refresh] : cases) {
+        for (const Uint8 change : changes) window(change);
+        EXPECT_EQ(translator.takeRefresh(), refresh) << int(changes.front());
+        EXPECT_EQ(translator.takeRefresh(), kNone);
+    }
+}
+
 TEST_F(Events, EscapeIsTheBackKeyAndOnlyEditingKeysRepeat) {
     for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_a, SDLK_BACKSPACE}) {
         press(key, 0);

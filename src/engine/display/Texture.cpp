@@ -1,6 +1,7 @@
 #include "engine/display/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -10,6 +11,8 @@
 
 namespace engine {
 namespace {
+
+std::atomic<std::uint64_t> lastId{0};
 
 std::string withSuffix(std::string fileName, const std::string& suffix) {
     const std::size_t dot = fileName.find_last_of("./");
@@ -43,7 +46,7 @@ std::shared_ptr<Texture> openBestVariant(Runtime& runtime, const std::string& fi
 }  // namespace
 
 Texture::Texture(std::string fileName, std::string path, double factor, bool isPermanent)
-    : fileName_(std::move(fileName)), path_(std::move(path)), factor_(factor) {
+    : id_(++lastId), fileName_(std::move(fileName)), path_(std::move(path)), factor_(factor) {
     if (const auto size = isPermanent ? Bitmap::sizeOfPng(path_) : std::nullopt) {
         pixels_ = *size;
     } else {

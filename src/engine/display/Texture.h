@@ -2,6 +2,7 @@
 /// first drawn.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,8 @@ public:
     Size pixels() const { return pixels_; }
     /// The name that was asked for, without a variant's suffix.
     const std::string& fileName() const { return fileName_; }
+    /// Unique to this texture in the process: another one made later at the same address has another.
+    std::uint64_t id() const { return id_; }
 
     /// The file for a `PngReader`; null when the pixels are in memory already.
     const std::string* unreadPng() const { return kept_ ? nullptr : &path_; }
@@ -35,6 +38,7 @@ public:
     double whitenessAt(Vec2 fraction) const;
 
 private:
+    std::uint64_t id_;
     std::string fileName_;
     std::string path_;
     double factor_;

@@ -34,7 +34,11 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(Face& face, char32_t code, int size) 
 
 void GlyphAtlas::trim() {
     if (std::exchange(isFresh_, false)) pagesNeeded_ = pages_.size();
-    if (pages_.size() > pagesNeeded_ + kSparePages) *this = {};
+    if (pages_.size() > pagesNeeded_ + kSparePages) {
+        const std::uint64_t generation = generation_ + 1;
+        *this = {};
+        generation_ = generation;
+    }
 }
 
 GlyphAtlas::Glyph GlyphAtlas::place(const GlyphBitmap& bitmap) {

@@ -38,6 +38,8 @@ public:
     /// Between frames: starts afresh once sizes that came and went have filled too many pages.
     void trim();
     std::vector<Page>& pages() { return pages_; }
+    /// Changes whenever texels that glyphs were drawn from may be given to others.
+    std::uint64_t generation() const { return generation_; }
 
 private:
     Glyph place(const GlyphBitmap& bitmap);
@@ -52,6 +54,7 @@ private:
     /// How many pages one frame filled alone, when the atlas last started afresh.
     std::size_t pagesNeeded_ = 0;
     bool isFresh_ = true;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine

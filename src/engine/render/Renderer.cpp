@@ -1,6 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -8,6 +11,7 @@
 #include "engine/Runtime.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Damage.h"
 #include "engine/render/GpuTextures.h"
 #include "engine/render/Shaders.h"
 
@@ -17,6 +21,9 @@ namespace {
 using Source = Material::Source;
 
 constexpr GLushort kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+/// The share of the surface that has changed, past which a frame is drawn on it whole rather than on the renderer's own
+/// picture and then copied.
+constexpr double kMostChanged = 0.75;
 
 class Buffer {
 public:
@@ -78,11 +85,79 @@ void clearSurface(Size pixels) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+Bounds intersection(const Bounds& a, const Bounds& b) {
+    return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
+}
+
+/// The renderer's own copy of what is on the surface.
+class Picture {
+public:
+    Picture() {
+        glGenFramebuffers(1, &framebuffer_);
+        glGenTextures(1, &texture_);
+    }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    ~Picture() {
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteTextures(1, &texture_);
+    }
+
+    /// False when it has no pixels left from before.
+    bool bind(Size pixels) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        if (pixels == pixels_) return true;
+        pixels_ = pixels;
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height),
+                     0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            throw Error("ERROR : Renderer - cannot draw on a picture of the surface's size");
+        }
+        return false;
+    }
+
+    /// Onto the bound framebuffer, of the same size, in one opaque quad.
+    void copy(const Shaders& shaders) const {
+        static constexpr GLfloat kCorners[] = {-1, -1, 0, 0, 1, -1, 1, 0, 1, 1, 1, 1, -1, 1, 0, 1};
+        glViewport(0, 0, static_cast<GLsizei>(pixels_.width), static_cast<GLsizei>(pixels_.height));
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glDisableVertexAttribArray(Shaders::kLimits);
+        glDisableVertexAttribArray(Shaders::kColor);
+        glEnableVertexAttribArray(Shaders::kPosition);
+        glEnableVertexAttribArray(Shaders::kTexel);
+        glVertexAttribPointer(Shaders::kPosition, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), kCorners);
+        glVertexAttribPointer(Shaders::kTexel, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), kCorners + 2);
+        shaders.useCopy();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    }
+
+private:
+    GLuint framebuffer_ = 0;
+    GLuint texture_ = 0;
+    Size pixels_;
+};
+
 }  // namespace
 
 struct Renderer::Parts {
     void bindMasks(const DrawList& list, int innermost, const Shaders::Program& program, Log& log);
-    void drawRun(const DrawList& list, const DrawList::Run& run, Size pixels, Log& log);
+    /// Within `area`.
+    void drawQuads(const DrawList& list, const Material& material, std::size_t firstQuad, std::size_t quadCount,
+                   const Bounds& area, Size pixels, Log& log);
+    void drawWhole(const DrawList& list, Size pixels, Log& log);
+    /// False when nothing needed drawing.
+    bool drawChanges(const DrawList& list, Size pixels, Log& log);
+    void drawArea(const DrawList& list, const Bounds& area, Size pixels, Log& log);
 
     Canvas canvas;
     Shaders shaders;
@@ -90,6 +165,12 @@ struct Renderer::Parts {
     Buffer vertices;
     Buffer indices;
     RenderStats stats;
+    bool hasSavings = true;
+    bool isShownAgain = false;
+    /// Behind the surface, which was last drawn on directly.
+    bool isPictureStale = false;
+    Damage damage;
+    Picture picture;
 };
 
 void Renderer::Parts::bindMasks(const DrawList& list, int innermost, const Shaders::Program& program, Log& log) {
@@ -106,9 +187,11 @@ void Renderer::Parts::bindMasks(const DrawList& list, int innermost, const Shade
     glUniform3fv(program.toMask, 2 * list.clips[innermost].maskCount, rows.data());
 }
 
-void Renderer::Parts::drawRun(const DrawList& list, const DrawList::Run& run, Size pixels, Log& log) {
-    const Material& material = run.material;
+void Renderer::Parts::drawQuads(const DrawList& list, const Material& material, std::size_t firstQuad,
+                                std::size_t quadCount, const Bounds& area, Size pixels, Log& log) {
     const Clip& clip = list.clips[material.clip];
+    const Bounds scissor = intersection(clip.scissor, area);
+    if (scissor.xMax <= scissor.xMin || scissor.yMax <= scissor.yMin) return;
     const Shaders::Program& program = shaders.use({material.source, clip.maskCount, material.brightness != 0});
     glUniform2f(program.pixelSize, static_cast<GLfloat>(2 / pixels.width), static_cast<GLfloat>(-2 / pixels.height));
     glUniform4fv(program.tile, 1, material.tile.data());
@@ -118,11 +201,76 @@ void Renderer::Parts::drawRun(const DrawList& list, const DrawList::Run& run, Si
     if (material.texture) textures.bind(*material.texture, material.layer, log);
     if (material.source == Source::kGlyphs) textures.bindGlyphPage(material.layer);
     setBlendMode(material.blendMode);
-    setScissor(clip.scissor, pixels);
+    setScissor(scissor, pixels);
 
-    pointAttributesAt(run.firstQuad);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * std::size(kQuadIndices)), GL_UNSIGNED_SHORT,
-                   nullptr);
+    pointAttributesAt(firstQuad);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * std::size(kQuadIndices)), GL_UNSIGNED_SHORT, nullptr);
+}
+
+void Renderer::Parts::drawWhole(const DrawList& list, Size pixels, Log& log) {
+    vertices.fill(GL_ARRAY_BUFFER, list.quads, GL_STREAM_DRAW);
+    indices.bind(GL_ELEMENT_ARRAY_BUFFER);
+    clearSurface(pixels);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    const Bounds whole{0, 0, pixels.width, pixels.height};
+    for (const DrawList::Run& run : list.runs)
+        drawQuads(list, run.material, run.firstQuad, run.quadCount, whole, pixels, log);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool Renderer::Parts::drawChanges(const DrawList& list, Size pixels, Log& log) {
+    GLint surface = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &surface);
+    const auto bindSurface = [surface] { glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface)); };
+    if (!picture.bind(pixels)) damage.forget();
+    damage.compare(list, canvas.glyphs().generation(), pixels);
+    const bool isShown = std::exchange(isShownAgain, false);
+    if (damage.areas().empty() && !isShown) {
+        bindSurface();
+        return false;
+    }
+
+    double changed = 0;
+    for (const Bounds& area : damage.areas()) changed += area.width() * area.height();
+    if (changed >= kMostChanged * pixels.width * pixels.height) {
+        // As under a moving background: the copy would cost more than it saves.
+        bindSurface();
+        drawWhole(list, pixels, log);
+        isPictureStale = true;
+        return true;
+    }
+    const Bounds whole{0, 0, pixels.width, pixels.height};
+    const std::span<const Bounds> areas = std::exchange(isPictureStale, false) ? std::span(&whole, 1) : damage.areas();
+    if (!areas.empty()) {
+        vertices.fill(GL_ARRAY_BUFFER, list.quads, GL_STREAM_DRAW);
+        indices.bind(GL_ELEMENT_ARRAY_BUFFER);
+        glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+        glEnable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glEnable(GL_BLEND);
+        // One after the other, since they may overlap.
+        for (const Bounds& area : areas) {
+            setScissor(area, pixels);
+            glClear(GL_COLOR_BUFFER_BIT);
+            drawArea(list, area, pixels, log);
+        }
+    }
+    bindSurface();
+    picture.copy(shaders);
+    return true;
+}
+
+/// Of each run, only the quads from the first to the last that reach the area.
+void Renderer::Parts::drawArea(const DrawList& list, const Bounds& area, Size pixels, Log& log) {
+    const std::vector<Bounds>& extents = damage.extents();
+    for (const DrawList::Run& run : list.runs) {
+        std::size_t first = run.firstQuad;
+        std::size_t end = run.firstQuad + run.quadCount;
+        while (first < end && !extents[first].overlaps(area)) ++first;
+        while (end > first && !extents[end - 1].overlaps(area)) --end;
+        if (first < end) drawQuads(list, run.material, first, end - first, area, pixels, log);
+    }
 }
 
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {
@@ -131,26 +279,39 @@ Renderer::Renderer() : parts_(std::make_unique<Parts>()) {
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(Runtime& runtime, Size pixels) {
+bool Renderer::draw(Runtime& runtime, Size pixels) {
     Parts& parts = *parts_;
-    if (pixels.width < 1 || pixels.height < 1) return;
+    if (pixels.width < 1 || pixels.height < 1) return false;
     const DrawList& list = parts.canvas.record(runtime, pixels);
     parts.textures.releaseUnused();
     parts.textures.update(parts.canvas.glyphs());
-    parts.vertices.fill(GL_ARRAY_BUFFER, list.quads, GL_STREAM_DRAW);
-    parts.indices.bind(GL_ELEMENT_ARRAY_BUFFER);
 
-    clearSurface(pixels);
-    glEnable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
-    for (const DrawList::Run& run : list.runs) parts.drawRun(list, run, pixels, runtime.log());
-    glDisable(GL_SCISSOR_TEST);
+    bool isDrawn = true;
+    if (parts.hasSavings) {
+        isDrawn = parts.drawChanges(list, pixels, runtime.log());
+    } else {
+        parts.drawWhole(list, pixels, runtime.log());
+    }
     parts.textures.preload(list.preloads, runtime.log());
 
     parts.stats = {.drawCalls = static_cast<int>(list.runs.size()),
                    .quads = static_cast<int>(list.quads.size()),
+                   .isDrawn = isDrawn,
                    .textureBytes = parts.textures.bytes()};
     runtime.diagnostics().textureBytes = parts.stats.textureBytes;
+    return isDrawn;
+}
+
+void Renderer::setSavings(bool savings) {
+    if (std::exchange(parts_->hasSavings, savings) != savings) parts_->damage.forget();
+}
+
+void Renderer::showAgain() {
+    parts_->isShownAgain = true;
+}
+
+void Renderer::redrawWhole() {
+    parts_->damage.forget();
 }
 
 const RenderStats& Renderer::stats() const {

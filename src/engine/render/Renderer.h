@@ -14,8 +14,11 @@ namespace engine {
 class Runtime;
 
 struct RenderStats {
+    /// What the whole frame takes, whether or not it had to be drawn.
     int drawCalls = 0;
     int quads = 0;
+    /// False when the frame looked as the last one did.
+    bool isDrawn = false;
     /// Of the pictures and glyphs that the context holds.
     std::size_t textureBytes = 0;
 };
@@ -26,8 +29,16 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Fills the bound framebuffer, of this many pixels: the stage where `Screen::viewport` says, and black bars.
-    void draw(Runtime& runtime, Size pixels);
+    /// Fills the bound framebuffer, of this many pixels: the stage where `Screen::viewport` says, and black bars. With
+    /// savings, it leaves the framebuffer alone and answers false when the frame would look exactly as the last one
+    /// drawn did, and otherwise draws again only where the two differ, on a picture of its own that it then copies.
+    bool draw(Runtime& runtime, Size pixels);
+    /// On by default.
+    void setSavings(bool savings);
+    /// The next frame fills the framebuffer even if nothing changed: its pixels were lost, but not the renderer's.
+    void showAgain();
+    /// The next frame is drawn whole, as when the surface has moved to another display.
+    void redrawWhole();
     /// Of the last frame.
     const RenderStats& stats() const;
 

@@ -75,6 +75,32 @@ void main() {
 }
 )";
 
+/// Puts a picture of the surface's size on the surface as it is.
+constexpr const char* kCopyVertexShader = R"(#version 100
+attribute vec2 aPosition;
+attribute vec2 aTexel;
+varying vec2 vTexel;
+
+void main() {
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+    vTexel = aTexel;
+}
+)";
+
+constexpr const char* kCopyFragmentShader = R"(#version 100
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D uPicture;
+varying vec2 vTexel;
+
+void main() {
+    gl_FragColor = texture2D(uPicture, vTexel);
+}
+)";
+
 std::string definitions(const Shaders::Variant& variant) {
     constexpr const char* kSources[] = {"SOLID", "PICTURE", "PATTERN", "GLYPHS"};
     return fmt::format("#version 100\n#define {}\n#define MASKS {}\n#define BRIGHTNESS {:d}\n",
@@ -101,10 +127,11 @@ void detachShaders(GLuint program) {
     for (const GLuint shader : shaders) glDetachShader(program, shader);
 }
 
-Shaders::Program build(const Shaders::Variant& variant) {
+/// Throws when they do not compile.
+GLuint link(const std::string& vertexShader, const std::string& fragmentShader) {
     const GLuint name = glCreateProgram();
-    std::string messages = attachShader(name, GL_VERTEX_SHADER, definitions(variant) + kVertexShader);
-    messages += attachShader(name, GL_FRAGMENT_SHADER, definitions(variant) + kFragmentShader);
+    std::string messages = attachShader(name, GL_VERTEX_SHADER, vertexShader);
+    messages += attachShader(name, GL_FRAGMENT_SHADER, fragmentShader);
     glBindAttribLocation(name, Shaders::kPosition, "aPosition");
     glBindAttribLocation(name, Shaders::kTexel, "aTexel");
     glBindAttribLocation(name, Shaders::kLimits, "aLimits");
@@ -120,7 +147,11 @@ Shaders::Program build(const Shaders::Variant& variant) {
         glDeleteProgram(name);
         throw Error("ERROR : Renderer - cannot build a shader: " + messages + linkerMessages.data());
     }
+    return name;
+}
 
+Shaders::Program build(const Shaders::Variant& variant) {
+    const GLuint name = link(definitions(variant) + kVertexShader, definitions(variant) + kFragmentShader);
     std::array<GLint, kMaxMasks> maskUnits{};
     std::iota(maskUnits.begin(), maskUnits.end(), 1);
     glUseProgram(name);
@@ -140,12 +171,18 @@ Shaders::Shaders() {
     constexpr Variant kUsual[] = {{kSolid},    {kPicture},    {kPattern},   {kGlyphs},
                                   {kSolid, 1}, {kPicture, 1}, {kGlyphs, 1}, {kPicture, 0, true}};
     for (const Variant& variant : kUsual) programs_.emplace(variant, build(variant));
+    copy_ = link(kCopyVertexShader, kCopyFragmentShader);
     glReleaseShaderCompiler();
 }
 
 Shaders::~Shaders() {
     glUseProgram(0);
     for (const auto& [variant, program] : programs_) glDeleteProgram(program.name);
+    glDeleteProgram(copy_);
+}
+
+void Shaders::useCopy() const {
+    glUseProgram(copy_);
 }
 
 const Shaders::Program& Shaders::use(const Variant& variant) {

@@ -40,9 +40,13 @@ public:
 
     /// Makes it the current program. Throws when it does not compile.
     const Program& use(const Variant& variant);
+    /// Makes current the program that copies the picture on texture unit 0, by the texels at `kTexel`, to the places
+    /// at `kPosition`, which run from -1 to 1.
+    void useCopy() const;
 
 private:
     std::map<Variant, Program> programs_;
+    GLuint copy_ = 0;
 };
 
 }  // namespace engine

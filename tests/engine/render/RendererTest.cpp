@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -290,6 +291,46 @@ TEST_F(Drawing, TextSurvivesTheAtlasStartingAfresh) {
     // Another place in the atlas may round differently.
     EXPECT_TRUE(std::ranges::equal(draw().pixels, before.pixels, [](int a, int b) { return std::abs(a - b) <= 3; }));
     EXPECT_LE(mostBytes, 7U << 20);
+}
+
+TEST_F(Drawing, FrameDrawnWhereItChangedIsTheFrameDrawnWholeAndAStillOneIsNotDrawn) {
+    for (const char* name : {"red.png", "green.png"}) {
+        addPicture(device, name, 20, 20, [name](int, int) { return name[0] == 'r' ? kRed : kGreen; });
+    }
+    addCentred<Rect>(Size{300, 200}).fillColor = kBlue;
+    auto& walker = addCentred<Image>(sheet(), 1);
+    auto& label = addCentred<Text>(TextOptions{.text = "12"});
+    label.y = 40;
+    auto* picture = &addCentred<Image>("red.png");
+    picture->x = 100;
+    const auto swapPicture = [&](const char* name) {
+        // The same quad, from another texture at perhaps the same address.
+        const Vec2 place = picture->position();
+        picture->removeSelf();
+        picture = &stage().add<Image>(name);
+        picture->setPosition(place);
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moved", [&] { walker.x += 30.5; }},
+        {"moved back over where it was", [&] { walker.x -= 10.25; }},
+        {"counted", [&] { label.setText("13"); }},
+        {"another picture", [&] { swapPicture("green.png"); }},
+        {"the first picture again", [&] { swapPicture("red.png"); }},
+        {"hidden", [&] { walker.isVisible = false; }},
+        {"two apart at once", [&] { walker.isVisible = true, label.setText("7"); }},
+    };
+    const Size pixels = device.info().pixels;
+    Offscreen::shared().draw(runtime(), pixels);
+    for (const auto& [change, apply] : changes) {
+        apply();
+        step();
+        const Picture changed = Offscreen::shared().draw(runtime(), pixels);
+        EXPECT_TRUE(Offscreen::shared().stats().isDrawn) << change;
+        EXPECT_TRUE(changed.pixels == Offscreen::shared().drawWhole(runtime(), pixels).pixels) << change;
+    }
+    step();
+    Offscreen::shared().render(runtime(), pixels);
+    EXPECT_FALSE(Offscreen::shared().stats().isDrawn);
 }
 
 TEST_F(Drawing, ParticlesMoveAndChangeColour) {

@@ -89,7 +89,30 @@ void Offscreen::render(engine::Runtime& runtime, engine::Size pixels) {
 }
 
 Picture Offscreen::draw(engine::Runtime& runtime, engine::Size pixels) {
+    // The surface may hold the other renderer's picture.
+    renderer_->showAgain();
     render(runtime, pixels);
+    return readBack(runtime, pixels);
+}
+
+void Offscreen::renderWhole(engine::Runtime& runtime, engine::Size pixels) {
+    context_->makeCurrent();
+    context_->resize(pixels);
+    if (!wholeFrames_) {
+        wholeFrames_ = std::make_unique<engine::Renderer>();
+        wholeFrames_->setSavings(false);
+    }
+    wholeFrames_->draw(runtime, pixels);
+    glFinish();
+    engine::require(glGetError() == GL_NO_ERROR, "ERROR : Offscreen - the frame left a GL error");
+}
+
+Picture Offscreen::drawWhole(engine::Runtime& runtime, engine::Size pixels) {
+    renderWhole(runtime, pixels);
+    return readBack(runtime, pixels);
+}
+
+Picture Offscreen::readBack(engine::Runtime& runtime, engine::Size pixels) const {
     const engine::Vec2 first = runtime.screen().toContent({}, pixels);
     const engine::Vec2 last = runtime.screen().toContent({pixels.width, pixels.height}, pixels);
     Picture picture{.width = static_cast<int>(pixels.width),

@@ -16,16 +16,23 @@ public:
     Offscreen();
     ~Offscreen();
 
-    /// Draws a frame and waits until it is done.
+    /// Draws a frame, with the renderer's savings, and waits until it is done.
     void render(engine::Runtime& runtime, engine::Size pixels);
     /// Draws a frame and reads it back.
     Picture draw(engine::Runtime& runtime, engine::Size pixels);
+    /// The same two without the savings: on a renderer of its own that draws every frame whole.
+    void renderWhole(engine::Runtime& runtime, engine::Size pixels);
+    Picture drawWhole(engine::Runtime& runtime, engine::Size pixels);
     const engine::RenderStats& stats() const { return renderer_->stats(); }
 
 private:
     class Context;
+
+    Picture readBack(engine::Runtime& runtime, engine::Size pixels) const;
+
     std::unique_ptr<Context> context_;
     std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<engine::Renderer> wholeFrames_;
 };
 
 }  // namespace support
