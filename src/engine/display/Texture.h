@@ -2,6 +2,8 @@
 /// first drawn.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +17,26 @@
 namespace engine {
 
 class Runtime;
+
+/// Where a picture's texels are wholly opaque, as it was uploaded: the runs of them in each row. What is opaque hides
+/// what lies under it, so runs too short to hide anything are left out.
+class Opacity {
+public:
+    /// Rows come top first.
+    void addRows(const Bitmap& band);
+    /// In whole texels: the largest rectangle of opaque texels within `texels`, empty when there is none. Each is
+    /// learnt once.
+    Bounds largestWithin(const Bounds& texels) const;
+
+private:
+    Bounds findLargestWithin(const Bounds& texels) const;
+
+    /// Where each row's runs begin in `runs_`, and one past the last.
+    std::vector<std::uint32_t> rowStarts_{0};
+    /// Each run is its first texel and one past its last.
+    std::vector<std::uint16_t> runs_;
+    mutable std::map<std::array<int, 4>, Bounds> found_;
+};
 
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
@@ -33,6 +55,9 @@ public:
     Bitmap decode() const;
     /// How white the picture is, from 0 to 1, at a point given as fractions of its size.
     double whitenessAt(Vec2 fraction) const;
+    /// Known once the picture has been uploaded whole and at its size.
+    const Opacity* opacity() const { return opacity_.get(); }
+    void learnOpacity(std::unique_ptr<const Opacity> opacity) const { opacity_ = std::move(opacity); }
 
 private:
     std::string fileName_;
@@ -40,6 +65,7 @@ private:
     double factor_;
     Size pixels_;
     mutable std::optional<Bitmap> kept_;
+    mutable std::unique_ptr<const Opacity> opacity_;
 };
 
 /// One frame's rectangle in a sheet, in content units.

@@ -73,9 +73,17 @@ struct DrawList {
         std::size_t quadCount = 0;
     };
 
+    /// Where a quad surely paints every pixel opaque, in whole pixels within its clip.
+    struct Cover {
+        Bounds pixels;
+        std::size_t quad = 0;
+    };
+
     std::vector<Quad> quads;
     std::vector<Run> runs;
     std::vector<Clip> clips;
+    /// In drawing order.
+    std::vector<Cover> covers;
     /// Pictures that a later frame will need.
     std::vector<const Texture*> preloads;
 
@@ -92,6 +100,7 @@ struct DrawList {
         quads.clear();
         runs.clear();
         clips.clear();
+        covers.clear();
         preloads.clear();
     }
 };

@@ -82,8 +82,13 @@ void GpuTextures::uploadMore(Picture& picture, const Texture& texture, Log& log)
     try {
         if (picture.levels.empty()) return beginUpload(picture, texture);
         const int top = picture.reader->rowsRead();
-        picture.levels.front().write(top, picture.reader->nextBand());
-        if (picture.reader->isAtEnd()) picture.reader.reset();
+        const Bitmap& band = picture.reader->nextBand();
+        picture.levels.front().write(top, band);
+        picture.opacity->addRows(band);
+        if (picture.reader->isAtEnd()) {
+            picture.reader.reset();
+            texture.learnOpacity(std::move(picture.opacity));
+        }
     } catch (const Error& error) {
         log.print(error.what());
         picture = {texture.weak_from_this()};
@@ -95,10 +100,16 @@ void GpuTextures::beginUpload(Picture& picture, const Texture& texture) const {
     const auto [width, height] = texture.pixels();
     if (const std::string* path = texture.unreadPng(); path && std::max(width, height) <= largestSide_) {
         picture.reader = std::make_unique<PngReader>(*path);
+        picture.opacity = std::make_unique<Opacity>();
         picture.levels.emplace_back(GL_RGBA, picture.reader->width(), picture.reader->height(), nullptr);
         return;
     }
     Bitmap bitmap = texture.decode();
+    if (std::max(bitmap.width, bitmap.height) <= largestSide_) {
+        auto opacity = std::make_unique<Opacity>();
+        opacity->addRows(bitmap);
+        texture.learnOpacity(std::move(opacity));
+    }
     while (std::max(bitmap.width, bitmap.height) > largestSide_) bitmap = bitmap.halved();
     picture.levels.emplace_back(bitmap);
 }

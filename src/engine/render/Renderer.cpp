@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
 #include <cstddef>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -8,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Covers.h"
 #include "engine/render/GpuTextures.h"
 #include "engine/render/Shaders.h"
 
@@ -90,6 +93,9 @@ struct Renderer::Parts {
     Buffer vertices;
     Buffer indices;
     RenderStats stats;
+    /// BUNWICK_FULL_FRAMES=1 draws every frame whole, for comparing.
+    bool isSaving =
+        std::getenv("BUNWICK_FULL_FRAMES") == nullptr || std::string_view(std::getenv("BUNWICK_FULL_FRAMES")) != "1";
 };
 
 void Renderer::Parts::bindMasks(const DrawList& list, int innermost, const Shaders::Program& program, Log& log) {
@@ -134,7 +140,8 @@ Renderer::~Renderer() = default;
 void Renderer::draw(Runtime& runtime, Size pixels) {
     Parts& parts = *parts_;
     if (pixels.width < 1 || pixels.height < 1) return;
-    const DrawList& list = parts.canvas.record(runtime, pixels);
+    DrawList& list = parts.canvas.record(runtime, pixels);
+    const Hidden hidden = parts.isSaving ? hideCovered(list) : Hidden{};
     parts.textures.releaseUnused();
     parts.textures.update(parts.canvas.glyphs());
     parts.vertices.fill(GL_ARRAY_BUFFER, list.quads, GL_STREAM_DRAW);
@@ -149,6 +156,8 @@ void Renderer::draw(Runtime& runtime, Size pixels) {
 
     parts.stats = {.drawCalls = static_cast<int>(list.runs.size()),
                    .quads = static_cast<int>(list.quads.size()),
+                   .hiddenQuads = static_cast<int>(hidden.quads),
+                   .hiddenPixels = hidden.pixels,
                    .textureBytes = parts.textures.bytes()};
     runtime.diagnostics().textureBytes = parts.stats.textureBytes;
 }

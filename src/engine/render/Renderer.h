@@ -16,6 +16,9 @@ class Runtime;
 struct RenderStats {
     int drawCalls = 0;
     int quads = 0;
+    /// Left out, since what is drawn later paints them over.
+    int hiddenQuads = 0;
+    double hiddenPixels = 0;
     /// Of the pictures and glyphs that the context holds.
     std::size_t textureBytes = 0;
 };
