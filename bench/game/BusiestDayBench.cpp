@@ -7,6 +7,7 @@
 #include "engine/render/Canvas.h"
 #include "game/Screens/ScreenGame/Counter/Counter.h"
 #include "game/Screens/ScreenGame/Counter/GrillSlot.h"
+#include "game/Utils/PopupRequest.h"
 #include "support/game/MenuPlayer.h"
 #include "support/game/Player.h"
 
@@ -68,8 +69,14 @@ private:
 
 class Day : public BusyShop {
 public:
-    Day() {
-        support::MenuPlayer(*this).startDay();
+    /// Or, when it is over, on the upgrades tab.
+    explicit Day(bool isStarted = true) {
+        support::MenuPlayer menus(*this);
+        menus.startDay();
+        if (!isStarted) {
+            player.playDay();
+            menus.goTo(Tab::kUpgrades);
+        }
         render();
     }
 
@@ -93,6 +100,9 @@ public:
         state.counters["ratio"] = state.counters["whole_ms"] / state.counters["layers_ms"];
         state.counters["cpuRatio"] =
             percentile(whole_, &Cost::allThreads, 50) / percentile(layers_, &Cost::allThreads, 50);
+        state.counters["quadsDrawn"] = median(drawn_, &engine::RenderStats::quads);
+        state.counters["quadsHidden"] = median(drawn_, &engine::RenderStats::hiddenQuads);
+        state.counters["pixelsHidden"] = median(drawn_, &engine::RenderStats::hiddenPixels);
     }
 
 private:
@@ -105,11 +115,19 @@ private:
         mostDrawCalls_ = std::max(mostDrawCalls_, drawCalls);
         if (own_.size() % kRenderEvery != 0) return;
         whole_.push_back(step + Cost::of([this] { render(); }));
+        drawn_.push_back(support::Offscreen::shared().stats());
         layers_.push_back(Cost::of([&] { layers.render(); }));
+    }
+
+    template <class T>
+    static double median(std::vector<engine::RenderStats> frames, T engine::RenderStats::*field) {
+        std::ranges::sort(frames, {}, field);
+        return static_cast<double>(frames[frames.size() / 2].*field);
     }
 
     engine::Canvas canvas_;
     std::vector<Cost> own_, whole_, layers_;
+    std::vector<engine::RenderStats> drawn_;
     std::size_t mostDrawCalls_ = 0;
 };
 
@@ -149,6 +167,32 @@ void playedThrough(benchmark::State& state) {
     }
 }
 BENCHMARK(playedThrough)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Paused with customers waiting: the day lies under the popup's background.
+void paused(benchmark::State& state) {
+    for ([[maybe_unused]] auto _ : state) {
+        Day day;
+        day.player.playUntil([&] { return day.player.waitingCustomers().size() == 3; });
+        day.player.pause();
+        day.measure([] { return true; });
+        day.advance(20s);
+        day.report(state);
+    }
+}
+BENCHMARK(paused)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The shop's popup over the upgrades tab.
+void underTheShop(benchmark::State& state) {
+    for ([[maybe_unused]] auto _ : state) {
+        Day day(false);
+        day.context().notifications.notify(showPopupNotification, PopupRequest{});
+        support::MenuPlayer(day).waitForScreen();
+        day.measure([] { return true; });
+        day.advance(20s);
+        day.report(state);
+    }
+}
+BENCHMARK(underTheShop)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

@@ -47,6 +47,7 @@ constexpr int kShortestRun = 8;
 }  // namespace
 
 void Opacity::addRows(const Bitmap& band) {
+    width_ = band.width;
     const int width = std::min(band.width, static_cast<int>(std::numeric_limits<std::uint16_t>::max()));
     for (int y = 0; y < band.height; ++y) {
         const std::uint8_t* alpha = &band.bytes[static_cast<std::size_t>(y) * band.width * Bitmap::kChannels + 3];
@@ -124,6 +125,17 @@ Texture::Texture(std::string fileName, std::string path, double factor, bool isP
 
 Bitmap Texture::decode() const {
     return kept_ ? *kept_ : Bitmap::decode(path_);
+}
+
+void Texture::learnOpacity(int level, const Bitmap& pixels) const {
+    auto opacity = std::make_unique<Opacity>();
+    opacity->addRows(pixels);
+    learnOpacity(level, std::move(opacity));
+}
+
+void Texture::learnOpacity(int level, std::unique_ptr<const Opacity> opacity) const {
+    if (std::ssize(opacities_) <= level) opacities_.resize(level + 1);
+    opacities_[level] = std::move(opacity);
 }
 
 double Texture::whitenessAt(Vec2 fraction) const {

@@ -323,10 +323,10 @@ void Canvas::addCover(const Bounds& opaque) {
         list_.covers.push_back({pixels, list_.quads.size() - 1});
 }
 
-void Canvas::coverWithFrame(const Texture& texture, const Bounds& area) {
-    const Opacity* opacity = texture.opacity();
+void Canvas::coverWithFrame(const Texture& texture, int level, const Bounds& area) {
+    const Opacity* opacity = texture.opacity(level);
     if (!opacity) return;
-    const Size size = texture.pixels();
+    const Size size = opacity->size();
     const Bounds frame = texelsOf(area, size);
     const Bounds opaque = opacity->largestWithin(touchedBy(frame));
     const Span across = opaqueSamples(frame.xMin, frame.xMax, {opaque.xMin, opaque.xMax});
@@ -339,10 +339,11 @@ void Canvas::coverWithFrame(const Texture& texture, const Bounds& area) {
 
 void Canvas::coverWithFill(const Material& paint) {
     if (paint.source == Source::kPattern) {
-        const Opacity* opacity = paint.texture->opacity();
+        const Opacity* opacity = paint.texture->opacity(paint.layer);
+        if (!opacity) return;
         const auto& [left, top, width, height] = paint.tile;
-        const Bounds touched = touchedBy(texelsOf({left, top, left + width, top + height}, paint.texture->pixels()));
-        if (paint.layer != 0 || !opacity || opacity->largestWithin(touched) != touched) return;
+        const Bounds touched = touchedBy(texelsOf({left, top, left + width, top + height}, opacity->size()));
+        if (opacity->largestWithin(touched) != touched) return;
     }
     const auto& [a, b, c, d] = list_.quads.back().corners;
     addCover({std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)});
@@ -361,9 +362,8 @@ void Canvas::drawFrame(const ImageSheet& sheet, const SheetFrame& frame, const B
     picture.texture = sheet.texture.get();
     picture.layer = sampling.level;
     setQuad(list_.add(picture), square, sampling.area, sampling.limits, pack(tint.color, state_.alpha));
-    if (sampling.level == 0 && canCover(picture) && isUprightQuad(list_.quads.back())) {
-        coverWithFrame(*picture.texture, sampling.area);
-    }
+    if (canCover(picture) && isUprightQuad(list_.quads.back()))
+        coverWithFrame(*picture.texture, picture.layer, sampling.area);
 }
 
 void Canvas::drawFrame(const ImageSheet& sheet, const SheetFrame& frame, const Bounds& box, const Tint& tint,

@@ -94,8 +94,9 @@ private:
     bool canCover(const Material& material) const;
     /// Notes the whole pixels within these of the quad just added.
     void addCover(const Bounds& opaque);
-    /// For the quad just added, upright, which shows the texture's `area`: where its samples are all opaque.
-    void coverWithFrame(const Texture& texture, const Bounds& area);
+    /// For the quad just added, upright, which shows `area` of a level of the texture: where its samples are all
+    /// opaque.
+    void coverWithFrame(const Texture& texture, int level, const Bounds& area);
     /// For the quad just added, an upright box.
     void coverWithFill(const Material& paint);
 

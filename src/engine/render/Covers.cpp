@@ -1,8 +1,10 @@
 #include "engine/render/Covers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -87,6 +89,97 @@ void leaveOut(DrawList& list) {
     list.covers.erase(coverKept, list.covers.end());
 }
 
+/// Of the edges of the covers, those that may bound what a run leaves uncovered.
+class Edges {
+public:
+    void add(double edge) {
+        if (count_ < values_.size()) values_[count_++] = edge;
+    }
+    bool isFull() const { return count_ == values_.size(); }
+    void sort() { std::sort(values_.begin(), values_.begin() + count_); }
+    /// The last, in sorted order, for which `holds` does; `holds` must hold for all before one that it holds for.
+    template <class Holds>
+    std::optional<double> lastWhere(Holds holds) const {
+        std::size_t low = 0, high = count_;
+        while (low < high) {
+            const std::size_t middle = (low + high) / 2;
+            holds(values_[middle]) ? low = middle + 1 : high = middle;
+        }
+        return low > 0 ? std::optional(values_[low - 1]) : std::nullopt;
+    }
+    template <class Holds>
+    std::optional<double> firstWhere(Holds holds) const {
+        std::size_t low = 0, high = count_;
+        while (low < high) {
+            const std::size_t middle = (low + high) / 2;
+            holds(values_[middle]) ? high = middle : low = middle + 1;
+        }
+        return low < count_ ? std::optional(values_[low]) : std::nullopt;
+    }
+
+private:
+    std::array<double, 128> values_{};
+    std::size_t count_ = 0;
+};
+
+/// The box without the strips along its edges that the covers hold.
+Bounds uncoveredPart(Bounds box, std::span<const DrawList::Cover> covers) {
+    const auto isCovered = [&](const Bounds& part) {
+        int cuts = 0;
+        return isEmpty(part) || isUnder(part, covers, cuts);
+    };
+    Edges tops, bottoms, lefts, rights;
+    for (const DrawList::Cover& cover : covers) {
+        if (!cover.pixels.overlaps(box)) continue;
+        tops.add(cover.pixels.yMax), bottoms.add(cover.pixels.yMin);
+        lefts.add(cover.pixels.xMax), rights.add(cover.pixels.xMin);
+    }
+    if (tops.isFull()) return box;
+    for (Edges* edges : {&tops, &bottoms, &lefts, &rights}) edges->sort();
+    // Each strip that is covered lies within one that reaches further and is covered too.
+    const Bounds whole = box;
+    if (const auto top = tops.lastWhere([&](double y) {
+            return isCovered({box.xMin, box.yMin, box.xMax, std::min(y, box.yMax)});
+        }))
+        box.yMin = std::min(*top, box.yMax);
+    if (const auto bottom = bottoms.firstWhere([&](double y) {
+            return isCovered({box.xMin, std::max(y, box.yMin), box.xMax, box.yMax});
+        }))
+        box.yMax = std::max(*bottom, box.yMin);
+    if (const auto left = lefts.lastWhere([&](double x) {
+            return isCovered({box.xMin, box.yMin, std::min(x, box.xMax), box.yMax});
+        }))
+        box.xMin = std::min(*left, box.xMax);
+    if (const auto right = rights.firstWhere([&](double x) {
+            return isCovered({std::max(x, box.xMin), box.yMin, box.xMax, box.yMax});
+        }))
+        box.xMax = std::max(*right, box.xMin);
+    return isEmpty(box) ? whole : box;
+}
+
+/// Narrows the scissor of each large run to what later covers leave of it.
+void clipToUncovered(DrawList& list, Hidden& hidden) {
+    constexpr double kLeastPixels = 64 * 64;
+    for (DrawList::Run& run : list.runs) {
+        const std::size_t last = run.firstQuad + run.quadCount - 1;
+        const auto later = std::ranges::upper_bound(list.covers, last, {}, &DrawList::Cover::quad);
+        if (later == list.covers.end()) continue;
+        const Clip& clip = list.clips[run.material.clip];
+        Bounds reach = touchedBy(list.quads[run.firstQuad], clip.scissor);
+        for (std::size_t quad = run.firstQuad + 1; quad <= last; ++quad) {
+            reach = reach.united(touchedBy(list.quads[quad], clip.scissor));
+        }
+        if (isEmpty(reach) || reach.width() * reach.height() < kLeastPixels) continue;
+        const Bounds uncovered = uncoveredPart(reach, {later, list.covers.end()});
+        if (uncovered == reach) continue;
+        hidden.pixels += reach.width() * reach.height() - uncovered.width() * uncovered.height();
+        Clip narrowed = clip;
+        narrowed.scissor = uncovered;
+        run.material.clip = static_cast<int>(list.clips.size());
+        list.clips.push_back(narrowed);
+    }
+}
+
 }  // namespace
 
 Hidden hideCovered(DrawList& list) {
@@ -114,6 +207,7 @@ Hidden hideCovered(DrawList& list) {
         }
     }
     if (hidden.quads > 0) leaveOut(list);
+    clipToUncovered(list, hidden);
     return hidden;
 }
 

@@ -1,5 +1,6 @@
-/// Leaves out of a frame what would be wholly painted over: a quad every pixel of which a later quad paints opaque,
-/// within its own clip, is not drawn. The picture stays exactly the same.
+/// Leaves out of a frame what would be wholly painted over: a quad every pixel of which later quads paint opaque,
+/// within their own clips, is not drawn, and a run's scissor leaves out the strips along its edges that are painted
+/// over so. The picture stays exactly the same: what remains is drawn as it was.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +11,7 @@ namespace engine {
 
 struct Hidden {
     std::size_t quads = 0;
-    /// That the hidden quads would have touched.
+    /// That the hidden quads, and the runs where their scissors were narrowed, would have touched.
     double pixels = 0;
 };
 

@@ -59,7 +59,11 @@ void GpuTextures::bind(const Texture& texture, int level, Log& log) {
     Picture& picture = pictureOf(texture);
     while (!picture.isUploaded()) uploadMore(picture, texture, log);
     // Most pictures are never drawn small, and those that are need not be decoded again for it.
-    while (std::ssize(picture.levels) <= level) picture.levels.emplace_back(picture.levels.back().read().halved());
+    while (std::ssize(picture.levels) <= level) {
+        const Bitmap half = picture.levels.back().read().halved();
+        texture.learnOpacity(static_cast<int>(picture.levels.size()), half);
+        picture.levels.emplace_back(half);
+    }
     picture.levels[level].bind();
 }
 
@@ -87,7 +91,7 @@ void GpuTextures::uploadMore(Picture& picture, const Texture& texture, Log& log)
         picture.opacity->addRows(band);
         if (picture.reader->isAtEnd()) {
             picture.reader.reset();
-            texture.learnOpacity(std::move(picture.opacity));
+            texture.learnOpacity(0, std::move(picture.opacity));
         }
     } catch (const Error& error) {
         log.print(error.what());
@@ -105,12 +109,8 @@ void GpuTextures::beginUpload(Picture& picture, const Texture& texture) const {
         return;
     }
     Bitmap bitmap = texture.decode();
-    if (std::max(bitmap.width, bitmap.height) <= largestSide_) {
-        auto opacity = std::make_unique<Opacity>();
-        opacity->addRows(bitmap);
-        texture.learnOpacity(std::move(opacity));
-    }
     while (std::max(bitmap.width, bitmap.height) > largestSide_) bitmap = bitmap.halved();
+    texture.learnOpacity(0, bitmap);
     picture.levels.emplace_back(bitmap);
 }
 

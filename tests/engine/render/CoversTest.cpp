@@ -44,16 +44,16 @@ protected:
         return object;
     }
 
-    /// How many quads the savings leave out of a frame, which must look exactly as it does without them. Pictures are
-    /// known to be opaque only once they have been drawn.
-    int hiddenQuads() {
+    /// What the savings leave out of a frame, which must look exactly as it does without them. Pictures are known to
+    /// be opaque only once they have been drawn.
+    RenderStats drawBothWays() {
         draw();
         const Picture saved = draw();
-        const int hidden = Offscreen::shared().stats().hiddenQuads;
+        const RenderStats stats = Offscreen::shared().stats();
         const Picture whole = drawingEverything().draw(runtime(), device.info().pixels);
-        EXPECT_EQ(drawingEverything().stats().hiddenQuads, 0);
+        EXPECT_EQ(drawingEverything().stats().hiddenPixels, 0);
         EXPECT_TRUE(saved.pixels == whole.pixels) << "the savings change the picture";
-        return hidden;
+        return stats;
     }
 };
 
@@ -107,6 +107,12 @@ TEST_F(Covering, WhatIsWhollyUnderSomethingOpaqueIsLeftOut) {
              addAt<Rect>(kMiddle + Vec2{0.5, 0}, Size{20, 60});
          },
          0},
+        // Its first opaque row meets the transparent ones just above the box, where filtering mixes them.
+        {"a picture's blurred edge",
+         [&] {
+             addAt<Image>(kMiddle - Vec2{0, 0.125}, "card.png");
+         },
+         0},
         {"a picture's transparent part",
          [&] {
              addAt<Image>(kMiddle + Vec2{0, 8}, "card.png");
@@ -142,7 +148,7 @@ TEST_F(Covering, WhatIsWhollyUnderSomethingOpaqueIsLeftOut) {
         stage().removeChildren();
         addAt<Rect>(kMiddle, Size{20, 20}).fillColor = kRed;
         addOver();
-        EXPECT_EQ(hiddenQuads(), hidden) << name;
+        EXPECT_EQ(drawBothWays().hiddenQuads, hidden) << name;
     }
 }
 
@@ -156,11 +162,22 @@ TEST_F(Covering, SceneUnderAnOpaqueLayerIsLeftOutAsItFadesIn) {
     layer.fillColor = kBlack;
     for (const double alpha : {0.3, 0.99}) {
         layer.alpha = alpha;
-        EXPECT_EQ(hiddenQuads(), 0) << alpha;
+        EXPECT_EQ(drawBothWays().hiddenQuads, 0) << alpha;
     }
     layer.alpha = 1;
-    EXPECT_GT(hiddenQuads(), 10);
-    EXPECT_EQ(Offscreen::shared().stats().quads, 1);
+    const RenderStats stats = drawBothWays();
+    EXPECT_GT(stats.hiddenQuads, 10);
+    EXPECT_EQ(stats.quads, 1);
+}
+
+TEST_F(Covering, RunIsDrawnOnlyWhereItPeeksOutFromUnderCovers) {
+    addPicture(device, "wall.png", 50, 25, [](int x, int) { return Color::gray(x / 50.0); });
+    addAt<Image>(kMiddle, "wall.png").setScale(4);
+    // Over the wall's lower 60 units, from side to side.
+    addAt<Rect>(kMiddle + Vec2{0, 20}, Size{240, 60});
+    const RenderStats stats = drawBothWays();
+    EXPECT_EQ(stats.hiddenQuads, 0);
+    EXPECT_EQ(stats.hiddenPixels, 400 * 120);
 }
 
 }  // namespace
