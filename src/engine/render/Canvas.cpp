@@ -314,13 +314,13 @@ bool Canvas::canCover(const Material& material) const {
            isOpaque(list_.quads.back());
 }
 
-void Canvas::addCover(const Bounds& opaque) {
+void Canvas::addCover(const Bounds& opaque, bool isWhole) {
     const Bounds& scissor = list_.clips[state_.clip].scissor;
     const Bounds pixels{std::max(std::ceil(opaque.xMin), scissor.xMin), std::max(std::ceil(opaque.yMin), scissor.yMin),
                         std::min(std::floor(opaque.xMax), scissor.xMax),
                         std::min(std::floor(opaque.yMax), scissor.yMax)};
     if (pixels.xMin < pixels.xMax && pixels.yMin < pixels.yMax)
-        list_.covers.push_back({pixels, list_.quads.size() - 1});
+        list_.covers.push_back({pixels, list_.quads.size() - 1, isWhole});
 }
 
 void Canvas::coverWithFrame(const Texture& texture, int level, const Bounds& area) {
@@ -334,7 +334,8 @@ void Canvas::coverWithFrame(const Texture& texture, int level, const Bounds& are
     const auto& [a, b, c, d] = list_.quads.back().corners;
     const Span x = pixelsWhere(a.x, b.x, a.u * size.width, b.u * size.width, across);
     const Span y = pixelsWhere(a.y, d.y, a.v * size.height, d.v * size.height, down);
-    addCover({x.low, y.low, x.high, y.high});
+    const auto isUnbounded = [](const Span& span) { return span.low == -kUnbounded && span.high == kUnbounded; };
+    addCover({x.low, y.low, x.high, y.high}, isUnbounded(across) && isUnbounded(down));
 }
 
 void Canvas::coverWithFill(const Material& paint) {
@@ -346,7 +347,7 @@ void Canvas::coverWithFill(const Material& paint) {
         if (opacity->largestWithin(touched) != touched) return;
     }
     const auto& [a, b, c, d] = list_.quads.back().corners;
-    addCover({std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)});
+    addCover({std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)}, true);
 }
 
 void Canvas::sampleAs(const ImageSheet& sheet, const SheetFrame& frame, double scale) {

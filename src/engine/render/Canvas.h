@@ -93,7 +93,7 @@ private:
     /// Whether the quad just added, of this material, paints opaque wherever it paints.
     bool canCover(const Material& material) const;
     /// Notes the whole pixels within these of the quad just added.
-    void addCover(const Bounds& opaque);
+    void addCover(const Bounds& opaque, bool isWhole);
     /// For the quad just added, upright, which shows `area` of a level of the texture: where its samples are all
     /// opaque.
     void coverWithFrame(const Texture& texture, int level, const Bounds& area);

@@ -71,7 +71,7 @@ void leaveOut(DrawList& list) {
         for (std::size_t quad = run.firstQuad; quad < run.firstQuad + run.quadCount; ++quad) {
             const bool isKept = !isHidden(list.quads[quad]);
             for (; cover != list.covers.end() && cover->quad == quad; ++cover) {
-                if (isKept) *coverKept++ = {cover->pixels, kept};
+                if (isKept) *coverKept++ = {cover->pixels, kept, cover->isWhole};
             }
             if (isKept) list.quads[kept++] = list.quads[quad];
         }

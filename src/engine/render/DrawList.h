@@ -77,6 +77,8 @@ struct DrawList {
     struct Cover {
         Bounds pixels;
         std::size_t quad = 0;
+        /// Whether it paints opaque every pixel that it touches, and so needs no blending.
+        bool isWhole = false;
     };
 
     std::vector<Quad> quads;

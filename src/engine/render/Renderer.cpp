@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <string_view>
@@ -81,6 +82,16 @@ void clearSurface(Size pixels) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Whether every quad of the run paints opaque wherever it paints, so that blending would change nothing.
+bool isWhollyOpaque(const DrawList& list, const DrawList::Run& run) {
+    if (run.material.blendMode != BlendMode::kNormal || list.clips[run.material.clip].maskCount > 0) return false;
+    auto cover = std::ranges::lower_bound(list.covers, run.firstQuad, {}, &DrawList::Cover::quad);
+    for (std::size_t quad = run.firstQuad; quad < run.firstQuad + run.quadCount; ++quad, ++cover) {
+        if (cover == list.covers.end() || cover->quad != quad || !cover->isWhole) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct Renderer::Parts {
@@ -123,6 +134,8 @@ void Renderer::Parts::drawRun(const DrawList& list, const DrawList::Run& run, Si
     if (clip.maskCount > 0) bindMasks(list, material.clip, program, log);
     if (material.texture) textures.bind(*material.texture, material.layer, log);
     if (material.source == Source::kGlyphs) textures.bindGlyphPage(material.layer);
+    // Software rasterisers write opaque pixels faster without it.
+    isSaving&& isWhollyOpaque(list, run) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     setBlendMode(material.blendMode);
     setScissor(clip.scissor, pixels);
 
@@ -149,9 +162,9 @@ void Renderer::draw(Runtime& runtime, Size pixels) {
 
     clearSurface(pixels);
     glEnable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
     for (const DrawList::Run& run : list.runs) parts.drawRun(list, run, pixels, runtime.log());
     glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
     parts.textures.preload(list.preloads, runtime.log());
 
     parts.stats = {.drawCalls = static_cast<int>(list.runs.size()),
