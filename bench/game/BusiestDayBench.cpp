@@ -5,6 +5,7 @@
 
 #include "BusyShop.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Covers.h"
 #include "game/Screens/ScreenGame/Counter/Counter.h"
 #include "game/Screens/ScreenGame/Counter/GrillSlot.h"
 #include "game/Utils/PopupRequest.h"
@@ -111,7 +112,11 @@ private:
 
     void measureFrame(const Cost& step, const ThreeLayers& layers) {
         std::size_t drawCalls = 0;
-        own_.push_back(step + Cost::of([&] { drawCalls = canvas_.record(runtime(), kPixels).runs.size(); }));
+        own_.push_back(step + Cost::of([&] {
+                           engine::DrawList& list = canvas_.record(runtime(), kPixels);
+                           if (isSaving_) engine::hideCovered(list);
+                           drawCalls = list.runs.size();
+                       }));
         mostDrawCalls_ = std::max(mostDrawCalls_, drawCalls);
         if (own_.size() % kRenderEvery != 0) return;
         whole_.push_back(step + Cost::of([this] { render(); }));
@@ -126,6 +131,9 @@ private:
     }
 
     engine::Canvas canvas_;
+    /// As the renderer does.
+    const bool isSaving_ =
+        std::string_view(std::getenv("BUNWICK_FULL_FRAMES") ? std::getenv("BUNWICK_FULL_FRAMES") : "") != "1";
     std::vector<Cost> own_, whole_, layers_;
     std::vector<engine::RenderStats> drawn_;
     std::size_t mostDrawCalls_ = 0;

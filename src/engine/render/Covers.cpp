@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <span>
 
 namespace engine {
@@ -14,6 +15,7 @@ namespace {
 constexpr double kSnap = 1.0 / 64;
 /// How many pieces a quad may be cut into while it is sought under covers; past that it is drawn.
 constexpr int kMostCuts = 64;
+constexpr double kFewPixels = 16;
 
 /// The whole pixels whose centres the quad can reach, within the scissor.
 Bounds touchedBy(const Quad& quad, const Bounds& scissor) {
@@ -34,23 +36,47 @@ bool encloses(const Bounds& outer, const Bounds& inner) {
     return outer.xMin <= inner.xMin && outer.yMin <= inner.yMin && outer.xMax >= inner.xMax && outer.yMax >= inner.yMax;
 }
 
-/// Whether the covers, together, hold every pixel of the box. What one cover leaves of it is sought under the others.
+/// The covers are searched from the last, since the largest, a popup's or a fade's, tend to come last.
+bool holds(std::span<const DrawList::Cover> covers, Vec2 pixel) {
+    return std::ranges::any_of(std::views::reverse(covers), [&](const DrawList::Cover& cover) {
+        return pixel.x >= cover.pixels.xMin && pixel.x < cover.pixels.xMax && pixel.y >= cover.pixels.yMin &&
+               pixel.y < cover.pixels.yMax;
+    });
+}
+
+/// Whether the covers, together, hold every pixel of the box. What the one that holds most of it leaves is sought
+/// under the others.
 bool isUnder(const Bounds& box, std::span<const DrawList::Cover> covers, int& cuts) {
-    for (std::size_t i = 0; i < covers.size(); ++i) {
-        const Bounds& cover = covers[i].pixels;
+    const Bounds* largest = nullptr;
+    double largestArea = 0;
+    for (const DrawList::Cover& each : std::views::reverse(covers)) {
+        const Bounds& cover = each.pixels;
         if (!cover.overlaps(box)) continue;
         if (encloses(cover, box)) return true;
-        if ((cuts += 4) > kMostCuts) return false;
-        const double top = std::max(box.yMin, cover.yMin), bottom = std::min(box.yMax, cover.yMax);
-        const Bounds outside[] = {{box.xMin, box.yMin, box.xMax, top},
-                                  {box.xMin, bottom, box.xMax, box.yMax},
-                                  {box.xMin, top, cover.xMin, bottom},
-                                  {cover.xMax, top, box.xMax, bottom}};
-        const auto rest = covers.subspan(i + 1);
-        return std::ranges::all_of(outside,
-                                   [&](const Bounds& part) { return isEmpty(part) || isUnder(part, rest, cuts); });
+        const double area = (std::min(cover.xMax, box.xMax) - std::max(cover.xMin, box.xMin)) *
+                            (std::min(cover.yMax, box.yMax) - std::max(cover.yMin, box.yMin));
+        if (area > largestArea) largest = &cover, largestArea = area;
     }
-    return false;
+    if (!largest || (cuts += 4) > kMostCuts) return false;
+    const Bounds& cover = *largest;
+    const double top = std::max(box.yMin, cover.yMin), bottom = std::min(box.yMax, cover.yMax);
+    const Bounds outside[] = {{box.xMin, box.yMin, box.xMax, top},
+                              {box.xMin, bottom, box.xMax, box.yMax},
+                              {box.xMin, top, cover.xMin, bottom},
+                              {cover.xMax, top, box.xMax, bottom}};
+    return std::ranges::all_of(outside,
+                               [&](const Bounds& part) { return isEmpty(part) || isUnder(part, covers, cuts); });
+}
+
+/// Most boxes that are not wholly under covers have a corner that is not.
+bool isUnderAll(const Bounds& box, const Bounds& reach, std::span<const DrawList::Cover> covers) {
+    if (!encloses(reach, box)) return false;
+    for (const Vec2 corner : {Vec2{box.xMin, box.yMin}, Vec2{box.xMax - 1, box.yMin}, Vec2{box.xMin, box.yMax - 1},
+                              Vec2{box.xMax - 1, box.yMax - 1}}) {
+        if (!holds(covers, corner)) return false;
+    }
+    int cuts = 0;
+    return isUnder(box, covers, cuts);
 }
 
 /// Marks a quad that is left out.
@@ -118,26 +144,26 @@ public:
     }
 
 private:
-    std::array<double, 128> values_{};
+    std::array<double, 256> values_{};
     std::size_t count_ = 0;
 };
 
 /// The box without the strips along its edges that the covers hold.
 Bounds uncoveredPart(Bounds box, std::span<const DrawList::Cover> covers) {
-    const auto isCovered = [&](const Bounds& part) {
-        int cuts = 0;
-        return isEmpty(part) || isUnder(part, covers, cuts);
-    };
+    const Bounds whole = box;
+    const auto isCovered = [&](const Bounds& part) { return isEmpty(part) || isUnderAll(part, whole, covers); };
     Edges tops, bottoms, lefts, rights;
     for (const DrawList::Cover& cover : covers) {
-        if (!cover.pixels.overlaps(box)) continue;
+        // A strip that only a small cover ends is seldom worth finding.
+        if (!cover.pixels.overlaps(box) || cover.pixels.width() < kFewPixels || cover.pixels.height() < kFewPixels) {
+            continue;
+        }
         tops.add(cover.pixels.yMax), bottoms.add(cover.pixels.yMin);
         lefts.add(cover.pixels.xMax), rights.add(cover.pixels.xMin);
     }
     if (tops.isFull()) return box;
     for (Edges* edges : {&tops, &bottoms, &lefts, &rights}) edges->sort();
     // Each strip that is covered lies within one that reaches further and is covered too.
-    const Bounds whole = box;
     if (const auto top = tops.lastWhere([&](double y) {
             return isCovered({box.xMin, box.yMin, box.xMax, std::min(y, box.yMax)});
         }))
@@ -196,9 +222,7 @@ Hidden hideCovered(DrawList& list) {
             }
             if (later == list.covers.end()) continue;
             const Bounds touched = touchedBy(list.quads[quad], scissor);
-            int cuts = 0;
-            if (!isEmpty(touched) &&
-                (!encloses(reach, touched) || !isUnder(touched, {later, list.covers.end()}, cuts))) {
+            if (!isEmpty(touched) && !isUnderAll(touched, reach, {later, list.covers.end()})) {
                 continue;
             }
             hide(list.quads[quad]);
