@@ -248,6 +248,7 @@ DrawList& Canvas::record(Runtime& runtime, Size pixels) {
 void Canvas::reduceToWireframe() {
     const std::vector<Quad> drawn = std::exchange(list_.quads, {});
     list_.runs.clear();
+    list_.covers.clear();
     state_ = {};
     for (const Quad& quad : drawn) {
         std::array<Vec2, 4> edges;
@@ -319,8 +320,9 @@ void Canvas::addCover(const Bounds& opaque, bool isWhole) {
     const Bounds pixels{std::max(std::ceil(opaque.xMin), scissor.xMin), std::max(std::ceil(opaque.yMin), scissor.yMin),
                         std::min(std::floor(opaque.xMax), scissor.xMax),
                         std::min(std::floor(opaque.yMax), scissor.yMax)};
-    if (pixels.xMin < pixels.xMax && pixels.yMin < pixels.yMax)
+    if (pixels.xMin < pixels.xMax && pixels.yMin < pixels.yMax) {
         list_.covers.push_back({pixels, list_.quads.size() - 1, isWhole});
+    }
 }
 
 void Canvas::coverWithFrame(const Texture& texture, int level, const Bounds& area) {
@@ -363,8 +365,9 @@ void Canvas::drawFrame(const ImageSheet& sheet, const SheetFrame& frame, const B
     picture.texture = sheet.texture.get();
     picture.layer = sampling.level;
     setQuad(list_.add(picture), square, sampling.area, sampling.limits, pack(tint.color, state_.alpha));
-    if (canCover(picture) && isUprightQuad(list_.quads.back()))
+    if (canCover(picture) && isUprightQuad(list_.quads.back())) {
         coverWithFrame(*picture.texture, picture.layer, sampling.area);
+    }
 }
 
 void Canvas::drawFrame(const ImageSheet& sheet, const SheetFrame& frame, const Bounds& box, const Tint& tint,

@@ -151,7 +151,12 @@ private:
 /// The box without the strips along its edges that the covers hold.
 Bounds uncoveredPart(Bounds box, std::span<const DrawList::Cover> covers) {
     const Bounds whole = box;
-    const auto isCovered = [&](const Bounds& part) { return isEmpty(part) || isUnderAll(part, whole, covers); };
+    // Within the box; an edge beyond it gives all of it.
+    const auto isCovered = [&](Bounds part) {
+        part = {std::max(part.xMin, box.xMin), std::max(part.yMin, box.yMin), std::min(part.xMax, box.xMax),
+                std::min(part.yMax, box.yMax)};
+        return isEmpty(part) || isUnderAll(part, whole, covers);
+    };
     Edges tops, bottoms, lefts, rights;
     for (const DrawList::Cover& cover : covers) {
         // A strip that only a small cover ends is seldom worth finding.
@@ -164,22 +169,14 @@ Bounds uncoveredPart(Bounds box, std::span<const DrawList::Cover> covers) {
     if (tops.isFull()) return box;
     for (Edges* edges : {&tops, &bottoms, &lefts, &rights}) edges->sort();
     // Each strip that is covered lies within one that reaches further and is covered too.
-    if (const auto top = tops.lastWhere([&](double y) {
-            return isCovered({box.xMin, box.yMin, box.xMax, std::min(y, box.yMax)});
-        }))
-        box.yMin = std::min(*top, box.yMax);
-    if (const auto bottom = bottoms.firstWhere([&](double y) {
-            return isCovered({box.xMin, std::max(y, box.yMin), box.xMax, box.yMax});
-        }))
-        box.yMax = std::max(*bottom, box.yMin);
-    if (const auto left = lefts.lastWhere([&](double x) {
-            return isCovered({box.xMin, box.yMin, std::min(x, box.xMax), box.yMax});
-        }))
-        box.xMin = std::min(*left, box.xMax);
-    if (const auto right = rights.firstWhere([&](double x) {
-            return isCovered({std::max(x, box.xMin), box.yMin, box.xMax, box.yMax});
-        }))
-        box.xMax = std::max(*right, box.xMin);
+    const auto top = tops.lastWhere([&](double y) { return isCovered({box.xMin, box.yMin, box.xMax, y}); });
+    box.yMin = std::clamp(top.value_or(box.yMin), box.yMin, box.yMax);
+    const auto bottom = bottoms.firstWhere([&](double y) { return isCovered({box.xMin, y, box.xMax, box.yMax}); });
+    box.yMax = std::clamp(bottom.value_or(box.yMax), box.yMin, box.yMax);
+    const auto left = lefts.lastWhere([&](double x) { return isCovered({box.xMin, box.yMin, x, box.yMax}); });
+    box.xMin = std::clamp(left.value_or(box.xMin), box.xMin, box.xMax);
+    const auto right = rights.firstWhere([&](double x) { return isCovered({x, box.yMin, box.xMax, box.yMax}); });
+    box.xMax = std::clamp(right.value_or(box.xMax), box.xMin, box.xMax);
     return isEmpty(box) ? whole : box;
 }
 

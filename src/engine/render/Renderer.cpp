@@ -82,6 +82,12 @@ void clearSurface(Size pixels) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// BUNWICK_FULL_FRAMES=1 draws every frame whole, for comparing.
+bool isSavingAsked() {
+    const char* full = std::getenv("BUNWICK_FULL_FRAMES");
+    return !full || std::string_view(full) != "1";
+}
+
 /// Whether every quad of the run paints opaque wherever it paints, so that blending would change nothing.
 bool isWhollyOpaque(const DrawList& list, const DrawList::Run& run) {
     if (run.material.blendMode != BlendMode::kNormal || list.clips[run.material.clip].maskCount > 0) return false;
@@ -104,9 +110,7 @@ struct Renderer::Parts {
     Buffer vertices;
     Buffer indices;
     RenderStats stats;
-    /// BUNWICK_FULL_FRAMES=1 draws every frame whole, for comparing.
-    bool isSaving =
-        std::getenv("BUNWICK_FULL_FRAMES") == nullptr || std::string_view(std::getenv("BUNWICK_FULL_FRAMES")) != "1";
+    bool isSaving = isSavingAsked();
 };
 
 void Renderer::Parts::bindMasks(const DrawList& list, int innermost, const Shaders::Program& program, Log& log) {
@@ -135,7 +139,11 @@ void Renderer::Parts::drawRun(const DrawList& list, const DrawList::Run& run, Si
     if (material.texture) textures.bind(*material.texture, material.layer, log);
     if (material.source == Source::kGlyphs) textures.bindGlyphPage(material.layer);
     // Software rasterisers write opaque pixels faster without it.
-    isSaving&& isWhollyOpaque(list, run) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    if (isSaving && isWhollyOpaque(list, run)) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+    }
     setBlendMode(material.blendMode);
     setScissor(clip.scissor, pixels);
 

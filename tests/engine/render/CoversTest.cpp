@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "engine/core/Diagnostics.h"
 #include "engine/display/Image.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
@@ -178,6 +179,13 @@ TEST_F(Covering, RunIsDrawnOnlyWhereItPeeksOutFromUnderCovers) {
     const RenderStats stats = drawBothWays();
     EXPECT_EQ(stats.hiddenQuads, 0);
     EXPECT_EQ(stats.hiddenPixels, 400 * 120);
+}
+
+TEST_F(Covering, WireframeShowsTheEdgesOfWhatIsCovered) {
+    runtime().diagnostics().drawMode = DrawMode::kWireframe;
+    addAt<Rect>(kMiddle, Size{20, 20});
+    addAt<Rect>(kMiddle, Size{60, 60});
+    EXPECT_EQ(drawBothWays().hiddenQuads, 0);
 }
 
 }  // namespace
