@@ -157,6 +157,14 @@ Bounds uncoveredPart(Bounds box, std::span<const DrawList::Cover> covers) {
                 std::min(part.yMax, box.yMax)};
         return isEmpty(part) || isUnderAll(part, whole, covers);
     };
+    // No strip along an edge is covered where a corner of that edge is not.
+    const auto holdsBoth = [&](Vec2 first, Vec2 second) { return holds(covers, first) && holds(covers, second); };
+    const double right = box.xMax - 1, bottom = box.yMax - 1;
+    const bool isTopHeld = holdsBoth({box.xMin, box.yMin}, {right, box.yMin});
+    const bool isBottomHeld = holdsBoth({box.xMin, bottom}, {right, bottom});
+    const bool isLeftHeld = holdsBoth({box.xMin, box.yMin}, {box.xMin, bottom});
+    const bool isRightHeld = holdsBoth({right, box.yMin}, {right, bottom});
+    if (!isTopHeld && !isBottomHeld && !isLeftHeld && !isRightHeld) return box;
     Edges tops, bottoms, lefts, rights;
     for (const DrawList::Cover& cover : covers) {
         // A strip that only a small cover ends is seldom worth finding.
@@ -169,14 +177,22 @@ Bounds uncoveredPart(Bounds box, std::span<const DrawList::Cover> covers) {
     if (tops.isFull()) return box;
     for (Edges* edges : {&tops, &bottoms, &lefts, &rights}) edges->sort();
     // Each strip that is covered lies within one that reaches further and is covered too.
-    const auto top = tops.lastWhere([&](double y) { return isCovered({box.xMin, box.yMin, box.xMax, y}); });
-    box.yMin = std::clamp(top.value_or(box.yMin), box.yMin, box.yMax);
-    const auto bottom = bottoms.firstWhere([&](double y) { return isCovered({box.xMin, y, box.xMax, box.yMax}); });
-    box.yMax = std::clamp(bottom.value_or(box.yMax), box.yMin, box.yMax);
-    const auto left = lefts.lastWhere([&](double x) { return isCovered({box.xMin, box.yMin, x, box.yMax}); });
-    box.xMin = std::clamp(left.value_or(box.xMin), box.xMin, box.xMax);
-    const auto right = rights.firstWhere([&](double x) { return isCovered({x, box.yMin, box.xMax, box.yMax}); });
-    box.xMax = std::clamp(right.value_or(box.xMax), box.xMin, box.xMax);
+    if (isTopHeld) {
+        const auto top = tops.lastWhere([&](double y) { return isCovered({box.xMin, box.yMin, box.xMax, y}); });
+        box.yMin = std::clamp(top.value_or(box.yMin), box.yMin, box.yMax);
+    }
+    if (isBottomHeld) {
+        const auto edge = bottoms.firstWhere([&](double y) { return isCovered({box.xMin, y, box.xMax, box.yMax}); });
+        box.yMax = std::clamp(edge.value_or(box.yMax), box.yMin, box.yMax);
+    }
+    if (isLeftHeld) {
+        const auto left = lefts.lastWhere([&](double x) { return isCovered({box.xMin, box.yMin, x, box.yMax}); });
+        box.xMin = std::clamp(left.value_or(box.xMin), box.xMin, box.xMax);
+    }
+    if (isRightHeld) {
+        const auto edge = rights.firstWhere([&](double x) { return isCovered({x, box.yMin, box.xMax, box.yMax}); });
+        box.xMax = std::clamp(edge.value_or(box.xMax), box.xMin, box.xMax);
+    }
     return isEmpty(box) ? whole : box;
 }
 
