@@ -15,7 +15,10 @@ namespace {
 constexpr double kSnap = 1.0 / 64;
 /// How many pieces a quad may be cut into while it is sought under covers; past that it is drawn.
 constexpr int kMostCuts = 64;
+/// A strip that only a cover narrower or lower than this ends is seldom worth finding.
 constexpr double kFewPixels = 16;
+/// A run over fewer pixels than this is not worth narrowing.
+constexpr double kLeastPixels = 64 * 64;
 
 /// The whole pixels whose centres the quad can reach, within the scissor.
 Bounds touchedBy(const Quad& quad, const Bounds& scissor) {
@@ -167,7 +170,6 @@ Bounds uncoveredPart(Bounds box, std::span<const DrawList::Cover> covers) {
     if (!isTopHeld && !isBottomHeld && !isLeftHeld && !isRightHeld) return box;
     Edges tops, bottoms, lefts, rights;
     for (const DrawList::Cover& cover : covers) {
-        // A strip that only a small cover ends is seldom worth finding.
         if (!cover.pixels.overlaps(box) || cover.pixels.width() < kFewPixels || cover.pixels.height() < kFewPixels) {
             continue;
         }
@@ -198,7 +200,6 @@ Bounds uncoveredPart(Bounds box, std::span<const DrawList::Cover> covers) {
 
 /// Narrows the scissor of each large run to what later covers leave of it.
 void clipToUncovered(DrawList& list, Hidden& hidden) {
-    constexpr double kLeastPixels = 64 * 64;
     for (DrawList::Run& run : list.runs) {
         const std::size_t last = run.firstQuad + run.quadCount - 1;
         const auto later = std::ranges::upper_bound(list.covers, last, {}, &DrawList::Cover::quad);
