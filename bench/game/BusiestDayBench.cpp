@@ -5,9 +5,11 @@
 
 #include "BusyShop.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Covers.h"
 #include "engine/render/Damage.h"
 #include "game/Screens/ScreenGame/Counter/Counter.h"
 #include "game/Screens/ScreenGame/Counter/GrillSlot.h"
+#include "game/Utils/PopupRequest.h"
 #include "support/game/MenuPlayer.h"
 #include "support/game/Player.h"
 
@@ -69,8 +71,14 @@ private:
 
 class Day : public BusyShop {
 public:
-    Day() {
-        support::MenuPlayer(*this).startDay();
+    /// Or, when it is over, on the upgrades tab.
+    explicit Day(bool isStarted = true) {
+        support::MenuPlayer menus(*this);
+        menus.startDay();
+        if (!isStarted) {
+            player.playDay();
+            menus.goTo(Tab::kUpgrades);
+        }
         render();
     }
 
@@ -96,6 +104,9 @@ public:
         state.counters["ratio"] = state.counters["whole_ms"] / state.counters["layers_ms"];
         state.counters["cpuRatio"] =
             percentile(whole_, &Cost::allThreads, 50) / percentile(layers_, &Cost::allThreads, 50);
+        state.counters["quadsDrawn"] = median(drawn_, &engine::RenderStats::quads);
+        state.counters["quadsHidden"] = median(drawn_, &engine::RenderStats::hiddenQuads);
+        state.counters["pixelsHidden"] = median(drawn_, &engine::RenderStats::hiddenPixels);
     }
 
 private:
@@ -103,19 +114,30 @@ private:
     static constexpr std::size_t kRenderEvery = 10;
 
     void measureFrame(const Cost& step, const ThreeLayers& layers) {
-        const engine::DrawList* list = nullptr;
-        own_.push_back(step + Cost::of([&] { list = &canvas_.record(runtime(), kPixels); }));
+        engine::DrawList* list = nullptr;
+        own_.push_back(step + Cost::of([&] {
+                           list = &canvas_.record(runtime(), kPixels);
+                           if (isSaving_) engine::hideCovered(*list);
+                       }));
         mostDrawCalls_ = std::max(mostDrawCalls_, list->runs.size());
         damage_.push_back(Cost::of([&] { damageOf_.compare(*list, canvas_.glyphs().generation(), kPixels); }));
         if (own_.size() % kRenderEvery != 0) return;
         whole_.push_back(step + Cost::of([this] { render(); }));
+        drawn_.push_back(support::Offscreen::shared().stats());
         layers_.push_back(Cost::of([&] { layers.render(); }));
+    }
+
+    template <class T>
+    static double median(std::vector<engine::RenderStats> frames, T engine::RenderStats::*field) {
+        std::ranges::sort(frames, {}, field);
+        return static_cast<double>(frames[frames.size() / 2].*field);
     }
 
     engine::Canvas canvas_;
     /// Finding what changed since the frame before.
     engine::Damage damageOf_;
     std::vector<Cost> own_, whole_, layers_, damage_;
+    std::vector<engine::RenderStats> drawn_;
     std::size_t mostDrawCalls_ = 0;
 };
 
@@ -155,6 +177,32 @@ void playedThrough(benchmark::State& state) {
     }
 }
 BENCHMARK(playedThrough)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Paused with customers waiting: the day lies under the popup's background.
+void paused(benchmark::State& state) {
+    for ([[maybe_unused]] auto _ : state) {
+        Day day;
+        day.player.playUntil([&] { return day.player.waitingCustomers().size() == 3; });
+        day.player.pause();
+        day.measure([] { return true; });
+        day.advance(20s);
+        day.report(state);
+    }
+}
+BENCHMARK(paused)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The shop's popup over the upgrades tab.
+void underTheShop(benchmark::State& state) {
+    for ([[maybe_unused]] auto _ : state) {
+        Day day(false);
+        day.context().notifications.notify(showPopupNotification, PopupRequest{});
+        support::MenuPlayer(day).waitForScreen();
+        day.measure([] { return true; });
+        day.advance(20s);
+        day.report(state);
+    }
+}
+BENCHMARK(underTheShop)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -84,8 +85,19 @@ public:
 
     std::function<void()> onStep = [this] { runtime().step(); };
 
-    /// Whole, until the last pixel is there.
-    void render() { support::Offscreen::shared().renderWhole(runtime(), kPixels); }
+    /// Every pixel, until the last one is there: as a frame that changed throughout is drawn, or with
+    /// BUNWICK_FULL_FRAMES=1 without any saving.
+    void render() {
+        support::Offscreen& offscreen = support::Offscreen::shared();
+        isSaving_ ? offscreen.renderAll(runtime(), kPixels) : offscreen.renderWhole(runtime(), kPixels);
+    }
+
+protected:
+    /// As the game has them: BUNWICK_FULL_FRAMES, unless empty or 0, turns them off.
+    const bool isSaving_ = [] {
+        const std::string_view full = std::getenv("BUNWICK_FULL_FRAMES") ? std::getenv("BUNWICK_FULL_FRAMES") : "";
+        return full.empty() || full == "0";
+    }();
 
 private:
     void takeStep() override {

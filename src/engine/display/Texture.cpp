@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -43,7 +44,77 @@ std::shared_ptr<Texture> openBestVariant(Runtime& runtime, const std::string& fi
     throw Error("ERROR : Textures - cannot find the picture " + fileName);
 }
 
+/// Shorter runs of opaque texels hide next to nothing, and would take memory.
+constexpr int kShortestRun = 8;
+
 }  // namespace
+
+void Opacity::addRows(const Bitmap& band) {
+    width_ = band.width;
+    const int width = std::min(band.width, static_cast<int>(std::numeric_limits<std::uint16_t>::max()));
+    for (int y = 0; y < band.height; ++y) {
+        const std::uint8_t* alpha = &band.bytes[static_cast<std::size_t>(y) * band.width * Bitmap::kChannels + 3];
+        for (int x = 0; x < width;) {
+            while (x < width && alpha[x * Bitmap::kChannels] != 255) ++x;
+            const int first = x;
+            while (x < width && alpha[x * Bitmap::kChannels] == 255) ++x;
+            if (x - first >= kShortestRun) {
+                runs_.push_back(static_cast<std::uint16_t>(first));
+                runs_.push_back(static_cast<std::uint16_t>(x));
+            }
+        }
+        rowStarts_.push_back(static_cast<std::uint32_t>(runs_.size()));
+    }
+}
+
+Bounds Opacity::largestWithin(const Bounds& texels) const {
+    const std::array key{static_cast<int>(texels.xMin), static_cast<int>(texels.yMin), static_cast<int>(texels.xMax),
+                         static_cast<int>(texels.yMax)};
+    const auto [found, isNew] = found_.try_emplace(key);
+    if (isNew) found->second = findLargestWithin(texels);
+    return found->second;
+}
+
+/// Row by row, each column's height of opaque texels ending there; the largest rectangle ending in a row stands on
+/// the columns beside the lowest of its heights.
+Bounds Opacity::findLargestWithin(const Bounds& texels) const {
+    const int left = std::max(static_cast<int>(texels.xMin), 0), right = static_cast<int>(texels.xMax);
+    const int top = std::max(static_cast<int>(texels.yMin), 0);
+    const int bottom = std::min(static_cast<int>(texels.yMax), static_cast<int>(rowStarts_.size()) - 1);
+    if (left >= right || top >= bottom) return {};
+
+    std::vector<int> heights(static_cast<std::size_t>(right - left) + 1, 0);
+    std::vector<char> opaque(heights.size());
+    std::vector<int> rising;
+    Bounds largest;
+    double largestArea = 0;
+    for (int y = top; y < bottom; ++y) {
+        std::ranges::fill(opaque, 0);
+        for (std::uint32_t run = rowStarts_[y]; run < rowStarts_[y + 1]; run += 2) {
+            for (int x = std::max<int>(runs_[run], left); x < std::min<int>(runs_[run + 1], right); ++x) {
+                opaque[x - left] = 1;
+            }
+        }
+        // The last column stays at 0, which ends every rectangle.
+        for (std::size_t x = 0; x + 1 < heights.size(); ++x) heights[x] = opaque[x] ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x < std::ssize(heights); ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int from = rising.empty() ? 0 : rising.back() + 1;
+                const double area = static_cast<double>(height) * (x - from);
+                if (area > largestArea) {
+                    largestArea = area;
+                    largest = {static_cast<double>(left + from), static_cast<double>(y + 1 - height),
+                               static_cast<double>(left + x), static_cast<double>(y + 1)};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    return largest;
+}
 
 Texture::Texture(std::string fileName, std::string path, double factor, bool isPermanent)
     : id_(++lastId), fileName_(std::move(fileName)), path_(std::move(path)), factor_(factor) {
@@ -57,6 +128,17 @@ Texture::Texture(std::string fileName, std::string path, double factor, bool isP
 
 Bitmap Texture::decode() const {
     return kept_ ? *kept_ : Bitmap::decode(path_);
+}
+
+void Texture::learnOpacity(int level, const Bitmap& pixels) const {
+    auto opacity = std::make_unique<Opacity>();
+    opacity->addRows(pixels);
+    learnOpacity(level, std::move(opacity));
+}
+
+void Texture::learnOpacity(int level, std::unique_ptr<const Opacity> opacity) const {
+    if (std::ssize(opacities_) <= level) opacities_.resize(level + 1);
+    opacities_[level] = std::move(opacity);
 }
 
 double Texture::whitenessAt(Vec2 fraction) const {

@@ -2,6 +2,7 @@
 /// first drawn.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,6 +17,29 @@
 namespace engine {
 
 class Runtime;
+
+/// Where a picture's texels are wholly opaque, as it was uploaded: the runs of them in each row. What is opaque hides
+/// what lies under it, so runs too short to hide anything are left out.
+class Opacity {
+public:
+    /// Rows come top first.
+    void addRows(const Bitmap& band);
+    /// In texels, of the rows added.
+    Size size() const { return {static_cast<double>(width_), static_cast<double>(rowStarts_.size() - 1)}; }
+    /// In whole texels: the largest rectangle of opaque texels within `texels`, empty when there is none. Each is
+    /// learnt once.
+    Bounds largestWithin(const Bounds& texels) const;
+
+private:
+    Bounds findLargestWithin(const Bounds& texels) const;
+
+    /// Where each row's runs begin in `runs_`, and one past the last.
+    std::vector<std::uint32_t> rowStarts_{0};
+    /// Each run is its first texel and one past its last.
+    std::vector<std::uint16_t> runs_;
+    mutable std::map<std::array<int, 4>, Bounds> found_;
+    int width_ = 0;
+};
 
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
@@ -36,6 +60,12 @@ public:
     Bitmap decode() const;
     /// How white the picture is, from 0 to 1, at a point given as fractions of its size.
     double whitenessAt(Vec2 fraction) const;
+    /// Of the picture as uploaded, at its size or one of its halved copies, once that is whole; otherwise null.
+    const Opacity* opacity(int level) const {
+        return level < std::ssize(opacities_) ? opacities_[level].get() : nullptr;
+    }
+    void learnOpacity(int level, const Bitmap& pixels) const;
+    void learnOpacity(int level, std::unique_ptr<const Opacity> opacity) const;
 
 private:
     std::uint64_t id_;
@@ -44,6 +74,7 @@ private:
     double factor_;
     Size pixels_;
     mutable std::optional<Bitmap> kept_;
+    mutable std::vector<std::unique_ptr<const Opacity>> opacities_;
 };
 
 /// One frame's rectangle in a sheet, in content units.

@@ -69,14 +69,20 @@ void Batcher::moveQuads(DrawList& list) {
     }
 
     quads_.resize(list.quads.size());
+    // Pieces and covers both come in the order in which they were drawn.
+    auto cover = list.covers.begin();
     for (const Piece& piece : pieces_) {
         DrawList::Run& batch = batches_[piece.batch];
-        std::copy_n(&list.quads[piece.quads.firstQuad], piece.quads.quadCount,
-                    &quads_[batch.firstQuad + batch.quadCount]);
+        const std::size_t from = piece.quads.firstQuad, to = batch.firstQuad + batch.quadCount;
+        std::copy_n(&list.quads[from], piece.quads.quadCount, &quads_[to]);
+        for (; cover != list.covers.end() && cover->quad < from + piece.quads.quadCount; ++cover) {
+            cover->quad = cover->quad - from + to;
+        }
         batch.quadCount += piece.quads.quadCount;
     }
     list.quads.swap(quads_);
     list.runs.swap(batches_);
+    std::ranges::sort(list.covers, {}, &DrawList::Cover::quad);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Runtime.h"
 #include "engine/core/Diagnostics.h"
@@ -163,6 +164,62 @@ private:
     double alpha_;
 };
 
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+/// How far from the middle between two texels a sample must stay to take nothing of the farther one.
+constexpr double kSampleMargin = 1.0 / 16;
+
+/// A closed range of reals; empty when `low > high`.
+struct Span {
+    double low = -kUnbounded;
+    double high = kUnbounded;
+};
+
+/// Along one edge of an upright quad, which runs from `from` to `to` in pixels while its texel coordinate runs from
+/// `first` to `last`: where that coordinate lies in `texels`.
+Span pixelsWhere(double from, double to, double first, double last, Span texels) {
+    const Span edge{std::min(from, to), std::max(from, to)};
+    if (texels.low == -kUnbounded && texels.high == kUnbounded) return edge;
+    if (first == last) return texels.low <= first && first <= texels.high ? edge : Span{1, 0};
+    const double slope = (to - from) / (last - first);
+    const auto at = [&](double texel) { return std::isinf(texel) ? texel * slope : from + (texel - first) * slope; };
+    const Span found = slope > 0 ? Span{at(texels.low), at(texels.high)} : Span{at(texels.high), at(texels.low)};
+    return {std::max(found.low, edge.low), std::min(found.high, edge.high)};
+}
+
+/// Where along one axis of a frame, sampled between `first` and `last` (the frame's edges, in texels), every sample
+/// takes only texels from `opaque`: filtering mixes the two nearest texels, except where the frame's edge stops it.
+Span opaqueSamples(double first, double last, Span opaque) {
+    const double lowest = first + 0.5, highest = last - 0.5;
+    const bool reachesLow = opaque.low <= std::floor(first + kNegligible);
+    const bool reachesHigh = opaque.high >= std::ceil(last - kNegligible);
+    const Span found{reachesLow ? -kUnbounded : opaque.low + 0.5 + kSampleMargin,
+                     reachesHigh ? kUnbounded : opaque.high - 0.5 - kSampleMargin};
+    if (found.low > found.high || found.low > highest || found.high < lowest) return {1, 0};
+    // Samples beyond the frame's edge are taken at the edge.
+    return {found.low <= lowest ? -kUnbounded : found.low, found.high >= highest ? kUnbounded : found.high};
+}
+
+/// From a texture's 0 to 1 to its texels.
+Bounds texelsOf(const Bounds& area, Size size) {
+    return {area.xMin * size.width, area.yMin * size.height, area.xMax * size.width, area.yMax * size.height};
+}
+
+/// The whole texels that samples within a frame can take.
+Bounds touchedBy(const Bounds& frame) {
+    return {std::floor(frame.xMin + kNegligible), std::floor(frame.yMin + kNegligible),
+            std::ceil(frame.xMax - kNegligible), std::ceil(frame.yMax - kNegligible)};
+}
+
+bool isOpaque(const Quad& quad) {
+    return std::ranges::all_of(quad.corners, [](const Vertex& corner) { return corner.color[3] == 255; });
+}
+
+/// Whether the quad's sides run along the axes, with the first from its first corner to its second.
+bool isUprightQuad(const Quad& quad) {
+    const auto& [a, b, c, d] = quad.corners;
+    return a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x;
+}
+
 bool isUprightBox(std::span<const Vec2> outline, const Transform& toPixels) {
     if (outline.size() != 4 || !isUpright(toPixels)) return false;
     for (std::size_t i = 0; i < 4; ++i) {
@@ -174,7 +231,7 @@ bool isUprightBox(std::span<const Vec2> outline, const Transform& toPixels) {
 
 }  // namespace
 
-const DrawList& Canvas::record(Runtime& runtime, Size pixels) {
+DrawList& Canvas::record(Runtime& runtime, Size pixels) {
     const Screen& screen = runtime.screen();
     const Bounds viewport = screen.viewport(pixels);
     glyphs_.trim();
@@ -191,6 +248,7 @@ const DrawList& Canvas::record(Runtime& runtime, Size pixels) {
 void Canvas::reduceToWireframe() {
     const std::vector<Quad> drawn = std::exchange(list_.quads, {});
     list_.runs.clear();
+    list_.covers.clear();
     state_ = {};
     for (const Quad& quad : drawn) {
         std::array<Vec2, 4> edges;
@@ -252,6 +310,48 @@ Material Canvas::material(Source source, const Tint& tint) const {
             .brightness = static_cast<float>(tint.brightness)};
 }
 
+bool Canvas::canCover(const Material& material) const {
+    return material.blendMode == BlendMode::kNormal && list_.clips[material.clip].maskCount == 0 &&
+           isOpaque(list_.quads.back());
+}
+
+void Canvas::addCover(const Bounds& opaque, bool isWhole) {
+    const Bounds& scissor = list_.clips[state_.clip].scissor;
+    const Bounds pixels{std::max(std::ceil(opaque.xMin), scissor.xMin), std::max(std::ceil(opaque.yMin), scissor.yMin),
+                        std::min(std::floor(opaque.xMax), scissor.xMax),
+                        std::min(std::floor(opaque.yMax), scissor.yMax)};
+    if (pixels.xMin < pixels.xMax && pixels.yMin < pixels.yMax) {
+        list_.covers.push_back({pixels, list_.quads.size() - 1, isWhole});
+    }
+}
+
+void Canvas::coverWithFrame(const Texture& texture, int level, const Bounds& area) {
+    const Opacity* opacity = texture.opacity(level);
+    if (!opacity) return;
+    const Size size = opacity->size();
+    const Bounds frame = texelsOf(area, size);
+    const Bounds opaque = opacity->largestWithin(touchedBy(frame));
+    const Span across = opaqueSamples(frame.xMin, frame.xMax, {opaque.xMin, opaque.xMax});
+    const Span down = opaqueSamples(frame.yMin, frame.yMax, {opaque.yMin, opaque.yMax});
+    const auto& [a, b, c, d] = list_.quads.back().corners;
+    const Span x = pixelsWhere(a.x, b.x, a.u * size.width, b.u * size.width, across);
+    const Span y = pixelsWhere(a.y, d.y, a.v * size.height, d.v * size.height, down);
+    const auto isUnbounded = [](const Span& span) { return span.low == -kUnbounded && span.high == kUnbounded; };
+    addCover({x.low, y.low, x.high, y.high}, isUnbounded(across) && isUnbounded(down));
+}
+
+void Canvas::coverWithFill(const Material& paint) {
+    if (paint.source == Source::kPattern) {
+        const Opacity* opacity = paint.texture->opacity(paint.layer);
+        if (!opacity) return;
+        const auto& [left, top, width, height] = paint.tile;
+        const Bounds touched = touchedBy(texelsOf({left, top, left + width, top + height}, opacity->size()));
+        if (opacity->largestWithin(touched) != touched) return;
+    }
+    const auto& [a, b, c, d] = list_.quads.back().corners;
+    addCover({std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)}, true);
+}
+
 void Canvas::sampleAs(const ImageSheet& sheet, const SheetFrame& frame, double scale) {
     const Bounds box{0, 0, frame.width * scale, frame.height * scale};
     state_.level = Sampling(sheet, frame, state_.transform * onto(box)).level;
@@ -265,6 +365,9 @@ void Canvas::drawFrame(const ImageSheet& sheet, const SheetFrame& frame, const B
     picture.texture = sheet.texture.get();
     picture.layer = sampling.level;
     setQuad(list_.add(picture), square, sampling.area, sampling.limits, pack(tint.color, state_.alpha));
+    if (canCover(picture) && isUprightQuad(list_.quads.back())) {
+        coverWithFrame(*picture.texture, picture.layer, sampling.area);
+    }
 }
 
 void Canvas::drawFrame(const ImageSheet& sheet, const SheetFrame& frame, const Bounds& box, const Tint& tint,
@@ -354,6 +457,7 @@ void Canvas::fill(std::span<const Vec2> outline, std::span<const Triangle> trian
     for (std::size_t i = 0; triangles.empty() && i + 2 < count - i; ++i) {
         list_.add(paint).corners = {inner(i), inner(i + 1), inner(count - 2 - i), inner(count - 1 - i)};
     }
+    if (outwards == 0 && triangles.empty() && canCover(paint)) coverWithFill(paint);
     for (std::size_t i = 0; outwards != 0 && i < count; ++i) {
         const std::size_t next = (i + 1) % count;
         list_.add(paint).corners = {outer(i), outer(next), inner(next), inner(i)};

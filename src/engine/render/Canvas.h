@@ -41,7 +41,7 @@ struct Stroke {
 class Canvas {
 public:
     /// Draws the stage for a surface of this many pixels. The list is good until the tree next changes.
-    const DrawList& record(Runtime& runtime, Size pixels);
+    DrawList& record(Runtime& runtime, Size pixels);
     GlyphAtlas& glyphs() { return glyphs_; }
 
     // For `DisplayObject::draw`, in its local coordinates.
@@ -89,6 +89,16 @@ private:
     Material material(Material::Source source, const Tint& tint) const;
     /// Fills `joints_`. False when the points, `reach` pixels thick, lie outside the clip.
     bool traceJoints(std::span<const Vec2> points, bool isClosed, double reach);
+
+    /// Whether the quad just added, of this material, paints opaque wherever it paints.
+    bool canCover(const Material& material) const;
+    /// Notes the whole pixels within these of the quad just added.
+    void addCover(const Bounds& opaque, bool isWhole);
+    /// For the quad just added, upright, which shows `area` of a level of the texture: where its samples are all
+    /// opaque.
+    void coverWithFrame(const Texture& texture, int level, const Bounds& area);
+    /// For the quad just added, an upright box.
+    void coverWithFill(const Material& paint);
 
     DrawList list_;
     Batcher batcher_;

@@ -73,10 +73,12 @@ struct DrawList {
         std::size_t quadCount = 0;
     };
 
-    /// Where a quad surely paints every pixel opaque: in whole pixels, within its clip.
+    /// Where a quad surely paints every pixel opaque, in whole pixels within its clip.
     struct Cover {
         Bounds pixels;
         std::size_t quad = 0;
+        /// Whether it paints opaque every pixel that it touches, and so needs no blending.
+        bool isWhole = false;
     };
 
     std::vector<Quad> quads;

@@ -59,7 +59,11 @@ void GpuTextures::bind(const Texture& texture, int level, Log& log) {
     Picture& picture = pictureOf(texture);
     while (!picture.isUploaded()) uploadMore(picture, texture, log);
     // Most pictures are never drawn small, and those that are need not be decoded again for it.
-    while (std::ssize(picture.levels) <= level) picture.levels.emplace_back(picture.levels.back().read().halved());
+    while (std::ssize(picture.levels) <= level) {
+        const Bitmap half = picture.levels.back().read().halved();
+        texture.learnOpacity(static_cast<int>(picture.levels.size()), half);
+        picture.levels.emplace_back(half);
+    }
     picture.levels[level].bind();
 }
 
@@ -82,8 +86,13 @@ void GpuTextures::uploadMore(Picture& picture, const Texture& texture, Log& log)
     try {
         if (picture.levels.empty()) return beginUpload(picture, texture);
         const int top = picture.reader->rowsRead();
-        picture.levels.front().write(top, picture.reader->nextBand());
-        if (picture.reader->isAtEnd()) picture.reader.reset();
+        const Bitmap& band = picture.reader->nextBand();
+        picture.levels.front().write(top, band);
+        picture.opacity->addRows(band);
+        if (picture.reader->isAtEnd()) {
+            picture.reader.reset();
+            texture.learnOpacity(0, std::move(picture.opacity));
+        }
     } catch (const Error& error) {
         log.print(error.what());
         picture = {texture.weak_from_this()};
@@ -95,11 +104,13 @@ void GpuTextures::beginUpload(Picture& picture, const Texture& texture) const {
     const auto [width, height] = texture.pixels();
     if (const std::string* path = texture.unreadPng(); path && std::max(width, height) <= largestSide_) {
         picture.reader = std::make_unique<PngReader>(*path);
+        picture.opacity = std::make_unique<Opacity>();
         picture.levels.emplace_back(GL_RGBA, picture.reader->width(), picture.reader->height(), nullptr);
         return;
     }
     Bitmap bitmap = texture.decode();
     while (std::max(bitmap.width, bitmap.height) > largestSide_) bitmap = bitmap.halved();
+    texture.learnOpacity(0, bitmap);
     picture.levels.emplace_back(bitmap);
 }
 

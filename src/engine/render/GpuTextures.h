@@ -11,12 +11,12 @@
 #include <GLES2/gl2.h>
 
 #include "engine/display/PngReader.h"
+#include "engine/display/Texture.h"
 
 namespace engine {
 
 class GlyphAtlas;
 class Log;
-class Texture;
 
 /// Each `bind` is to the active texture unit.
 class GpuTextures {
@@ -60,6 +60,8 @@ private:
         std::vector<Object> levels;
         /// While the first level is incomplete.
         std::unique_ptr<PngReader> reader;
+        /// Learnt from the rows read so far.
+        std::unique_ptr<Opacity> opacity;
 
         bool isUploaded() const { return !levels.empty() && !reader; }
     };

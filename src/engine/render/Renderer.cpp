@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Covers.h"
 #include "engine/render/Damage.h"
 #include "engine/render/GpuTextures.h"
 #include "engine/render/Shaders.h"
@@ -147,12 +150,22 @@ private:
     Size pixels_;
 };
 
+/// Whether every quad of the run paints opaque wherever it paints, so that blending would change nothing.
+bool isWhollyOpaque(const DrawList& list, const DrawList::Run& run) {
+    if (run.material.blendMode != BlendMode::kNormal || list.clips[run.material.clip].maskCount > 0) return false;
+    auto cover = std::ranges::lower_bound(list.covers, run.firstQuad, {}, &DrawList::Cover::quad);
+    for (std::size_t quad = run.firstQuad; quad < run.firstQuad + run.quadCount; ++quad, ++cover) {
+        if (cover == list.covers.end() || cover->quad != quad || !cover->isWhole) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct Renderer::Parts {
     void bindMasks(const DrawList& list, int innermost, const Shaders::Program& program, Log& log);
     /// Within `area`.
-    void drawQuads(const DrawList& list, const Material& material, std::size_t firstQuad, std::size_t quadCount,
+    void drawQuads(const DrawList& list, const DrawList::Run& run, std::size_t firstQuad, std::size_t quadCount,
                    const Bounds& area, Size pixels, Log& log);
     void drawWhole(const DrawList& list, Size pixels, Log& log);
     /// False when nothing needed drawing.
@@ -187,8 +200,9 @@ void Renderer::Parts::bindMasks(const DrawList& list, int innermost, const Shade
     glUniform3fv(program.toMask, 2 * list.clips[innermost].maskCount, rows.data());
 }
 
-void Renderer::Parts::drawQuads(const DrawList& list, const Material& material, std::size_t firstQuad,
+void Renderer::Parts::drawQuads(const DrawList& list, const DrawList::Run& run, std::size_t firstQuad,
                                 std::size_t quadCount, const Bounds& area, Size pixels, Log& log) {
+    const Material& material = run.material;
     const Clip& clip = list.clips[material.clip];
     const Bounds scissor = intersection(clip.scissor, area);
     if (scissor.xMax <= scissor.xMin || scissor.yMax <= scissor.yMin) return;
@@ -200,6 +214,12 @@ void Renderer::Parts::drawQuads(const DrawList& list, const Material& material, 
     if (clip.maskCount > 0) bindMasks(list, material.clip, program, log);
     if (material.texture) textures.bind(*material.texture, material.layer, log);
     if (material.source == Source::kGlyphs) textures.bindGlyphPage(material.layer);
+    // Software rasterisers write opaque pixels faster without it.
+    if (hasSavings && isWhollyOpaque(list, run)) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+    }
     setBlendMode(material.blendMode);
     setScissor(scissor, pixels);
 
@@ -214,8 +234,7 @@ void Renderer::Parts::drawWhole(const DrawList& list, Size pixels, Log& log) {
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     const Bounds whole{0, 0, pixels.width, pixels.height};
-    for (const DrawList::Run& run : list.runs)
-        drawQuads(list, run.material, run.firstQuad, run.quadCount, whole, pixels, log);
+    for (const DrawList::Run& run : list.runs) drawQuads(list, run, run.firstQuad, run.quadCount, whole, pixels, log);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -269,7 +288,7 @@ void Renderer::Parts::drawArea(const DrawList& list, const Bounds& area, Size pi
         std::size_t end = run.firstQuad + run.quadCount;
         while (first < end && !extents[first].overlaps(area)) ++first;
         while (end > first && !extents[end - 1].overlaps(area)) --end;
-        if (first < end) drawQuads(list, run.material, first, end - first, area, pixels, log);
+        if (first < end) drawQuads(list, run, first, end - first, area, pixels, log);
     }
 }
 
@@ -282,7 +301,8 @@ Renderer::~Renderer() = default;
 bool Renderer::draw(Runtime& runtime, Size pixels) {
     Parts& parts = *parts_;
     if (pixels.width < 1 || pixels.height < 1) return false;
-    const DrawList& list = parts.canvas.record(runtime, pixels);
+    DrawList& list = parts.canvas.record(runtime, pixels);
+    const Hidden hidden = parts.hasSavings ? hideCovered(list) : Hidden{};
     parts.textures.releaseUnused();
     parts.textures.update(parts.canvas.glyphs());
 
@@ -297,6 +317,8 @@ bool Renderer::draw(Runtime& runtime, Size pixels) {
     parts.stats = {.drawCalls = static_cast<int>(list.runs.size()),
                    .quads = static_cast<int>(list.quads.size()),
                    .isDrawn = isDrawn,
+                   .hiddenQuads = static_cast<int>(hidden.quads),
+                   .hiddenPixels = hidden.pixels,
                    .textureBytes = parts.textures.bytes()};
     runtime.diagnostics().textureBytes = parts.stats.textureBytes;
     return isDrawn;

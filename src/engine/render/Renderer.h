@@ -19,6 +19,9 @@ struct RenderStats {
     int quads = 0;
     /// False when the frame looked as the last one did.
     bool isDrawn = false;
+    /// Left out, since what is drawn later paints them over.
+    int hiddenQuads = 0;
+    double hiddenPixels = 0;
     /// Of the pictures and glyphs that the context holds.
     std::size_t textureBytes = 0;
 };

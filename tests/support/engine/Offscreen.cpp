@@ -74,7 +74,8 @@ Offscreen& Offscreen::shared() {
     return *offscreen;
 }
 
-Offscreen::Offscreen() : context_(std::make_unique<Context>()), renderer_(std::make_unique<engine::Renderer>()) {}
+Offscreen::Offscreen()
+    : context_(std::make_unique<Context>()), renderer_(std::make_unique<engine::Renderer>()), last_(renderer_.get()) {}
 
 Offscreen::~Offscreen() {
     context_->makeCurrent();
@@ -84,6 +85,7 @@ void Offscreen::render(engine::Runtime& runtime, engine::Size pixels) {
     context_->makeCurrent();
     context_->resize(pixels);
     renderer_->draw(runtime, pixels);
+    last_ = renderer_.get();
     glFinish();
     engine::require(glGetError() == GL_NO_ERROR, "ERROR : Offscreen - the frame left a GL error");
 }
@@ -103,8 +105,14 @@ void Offscreen::renderWhole(engine::Runtime& runtime, engine::Size pixels) {
         wholeFrames_->setSavings(false);
     }
     wholeFrames_->draw(runtime, pixels);
+    last_ = wholeFrames_.get();
     glFinish();
     engine::require(glGetError() == GL_NO_ERROR, "ERROR : Offscreen - the frame left a GL error");
+}
+
+void Offscreen::renderAll(engine::Runtime& runtime, engine::Size pixels) {
+    renderer_->redrawWhole();
+    render(runtime, pixels);
 }
 
 Picture Offscreen::drawWhole(engine::Runtime& runtime, engine::Size pixels) {

@@ -23,7 +23,11 @@ public:
     /// The same two without the savings: on a renderer of its own that draws every frame whole.
     void renderWhole(engine::Runtime& runtime, engine::Size pixels);
     Picture drawWhole(engine::Runtime& runtime, engine::Size pixels);
-    const engine::RenderStats& stats() const { return renderer_->stats(); }
+    /// Draws every pixel of a frame with the savings that a frame changed throughout keeps: what is covered is left
+    /// out.
+    void renderAll(engine::Runtime& runtime, engine::Size pixels);
+    /// Of the renderer that drew last.
+    const engine::RenderStats& stats() const { return last_->stats(); }
 
 private:
     class Context;
@@ -33,6 +37,7 @@ private:
     std::unique_ptr<Context> context_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<engine::Renderer> wholeFrames_;
+    const engine::Renderer* last_ = nullptr;
 };
 
 }  // namespace support
