@@ -44,6 +44,7 @@ void Game::onStart() {
     line_.open();
     for (WFGameObject* piece : counter_.pieces()) piece->gameObject_start();
     context_.notifications.notify(kChangeTabNotification, Category::kMeats);
+    // Without boosts nothing of the day's own is saved yet, and a crash before its first takings plays it again.
     if (configuration_.boosts != SessionBoosts{}) {
         saveWith([this] { context_.gameManager.resetAllBoosts(); });
     } else {
