@@ -86,7 +86,7 @@ TEST_F(Results, CelebrateLevelsThatASuspendHasPaidAlready) {
 struct Leaving {
     const char* name;
     engine::Millis after;
-    enum { kNext, kBackKey, kQuit, kKilledInBackground } way;
+    enum { kNext, kBackKey, kQuit, kKilledInBackground, kKilled } way;
 };
 
 class LeavingTheResults : public ScreenTabTest, public testing::WithParamInterface<Leaving> {};
@@ -112,6 +112,7 @@ TEST_P(LeavingTheResults, PaysTheExperienceAndEveryLevelOnce) {
             suspend();
             kill();
             break;
+        case Leaving::kKilled: kill(); break;
     }
     restart();
     EXPECT_EQ(context().experienceManager.getCurrentExperience(), gain);
@@ -128,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Leaving{"NextAtOnce", 0s, Leaving::kNext}, Leaving{"NextWhileTheBarFills", 1800ms, Leaving::kNext},
                     Leaving{"NextAfterwards", 8s, Leaving::kNext}, Leaving{"BackKeyAtOnce", 0s, Leaving::kBackKey},
                     Leaving{"QuitAtOnce", 0s, Leaving::kQuit}, Leaving{"QuitWhileTheBarFills", 1800ms, Leaving::kQuit},
-                    Leaving{"KilledInBackground", 0s, Leaving::kKilledInBackground}),
+                    Leaving{"KilledInBackground", 0s, Leaving::kKilledInBackground},
+                    Leaving{"KilledAtOnce", 0s, Leaving::kKilled},
+                    Leaving{"KilledWhileTheBarFills", 1800ms, Leaving::kKilled}),
     [](const auto& test) { return test.param.name; });
 
 TEST_F(Results, DoubleAProfitButNeverALoss) {
