@@ -22,12 +22,6 @@ constexpr int kWriteAttempts = 3;
 /// The system's error number, or nothing when all went well.
 using Failure = std::optional<int>;
 
-Failure readAll(std::FILE* file, std::string& text) {
-    char buffer[1 << 14];
-    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, count);
-    return std::ferror(file) ? Failure(errno) : std::nullopt;
-}
-
 /// Synced, or a power cut after the rename could leave an empty file under the target's name.
 Failure writeAll(std::FILE* file, std::string_view text) {
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0 &&
@@ -71,22 +65,19 @@ bool WFTableToFile::write(const Json& table, std::string_view fileName, Director
 }
 
 std::optional<std::string> WFTableToFile::readText(std::string_view fileName, Directory directory) {
-    std::FILE* file = std::fopen(files_.resolve(fileName, directory).c_str(), "rb");
-    Failure failure = file ? std::nullopt : Failure(errno);
-    if (failure == ENOENT) return std::nullopt;
-
-    std::string text;
-    if (file) {
-        failure = readAll(file, text);
-        if (const Failure code = closeFile(file)) {
-            reportFailure(fmt::format("close file '{}' after read", fileName), *code);
+    try {
+        return files_.read(fileName, directory);
+    } catch (const engine::ReadError& error) {
+        const bool isSaved = directory != Directory::kResource;
+        // Nothing that was ever saved, and no later attempt would read it: out of the way, so that saving can go on.
+        if (isSaved && error.isUnfit()) {
+            damaged_.keepFile(fileName, directory, error.reason());
+            return std::nullopt;
         }
+        const std::string reason = reportFailure(fmt::format("read '{}'", fileName), error.code(), error.reason());
+        if (isSaved) throw StorageError(fileName, reason);
+        return std::nullopt;
     }
-    if (!failure) return text;
-
-    const std::string reason = reportFailure(fmt::format("read '{}'", fileName), *failure);
-    if (directory != Directory::kResource) throw StorageError(fileName, reason);
-    return std::nullopt;
 }
 
 bool WFTableToFile::writeText(std::string_view text, std::string_view fileName, Directory directory) {
@@ -130,8 +121,8 @@ bool WFTableToFile::readsBackAs(std::string_view text, std::string_view fileName
     return false;
 }
 
-std::string WFTableToFile::reportFailure(std::string_view what, int code) {
-    std::string reason = code == 0 ? "Unk" : std::generic_category().message(code);
+std::string WFTableToFile::reportFailure(std::string_view what, int code, std::string reason) {
+    if (reason.empty()) reason = code == 0 ? "Unk" : std::generic_category().message(code);
     errors_.send(fmt::format("WFTableToFile: Failed to {}. Code {}, Reason: {}", what, code == 0 ? -1 : code, reason));
     return reason;
 }

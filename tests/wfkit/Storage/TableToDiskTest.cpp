@@ -1,7 +1,12 @@
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "support/wfkit/SavedFiles.h"
 #include "wfkit/Storage/WFTableToDB.h"
@@ -203,8 +208,43 @@ TEST_F(TableToDisk, APlainFileIsReplacedWholeOrNotAtAll) {
 }
 
 TEST_F(TableToDisk, APlainFileThatCannotBeReadIsNotMissing) {
-    std::filesystem::create_directory(saved.path("a.json"));
+    std::filesystem::create_symlink("a.json", saved.path("a.json"));
     EXPECT_THROW(storage.read("a.json"), StorageError);
+    EXPECT_TRUE(std::filesystem::is_symlink(saved.path("a.json")));
+}
+
+TEST_F(TableToDisk, WhatIsNoSavedFileIsMovedAsideAndTheDefaultsApply) {
+    namespace fs = std::filesystem;
+    const std::map<std::string, std::function<void(const std::string&)>> kinds = {
+        {"folder", [](const std::string& path) { fs::create_directory(path); }},
+        {"fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"endless", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"huge",
+         [](const std::string& path) {
+             std::ofstream(path) << "{}";
+             fs::resize_file(path, engine::kMaxReadSize + 1);
+         }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        const std::string name = kind + ".json";
+        make(saved.path(name));
+        const auto type = fs::symlink_status(saved.path(name)).type();
+
+        EXPECT_TRUE(storage.read(name).is_null()) << kind;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(saved.path(name)))) << kind;
+        EXPECT_EQ(fs::symlink_status(saved.path(name + ".damaged-1")).type(), type) << kind;
+        EXPECT_EQ(device.timesPrinted(fmt::format("WFTableToDisk: '{}' cannot be read (", name)), 1) << kind;
+        storage.write(kNew, name);
+        EXPECT_EQ(storage.read(name), kNew) << kind;
+    }
+}
+
+TEST_F(TableToDisk, AKeptNameThatCannotBeReadIsPassedOver) {
+    ASSERT_EQ(::mkfifo(saved.path("a.json.damaged-1").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", saved.path("a.json.damaged-2"));
+    saved.write("a.json", R"({"coins":)");
+    EXPECT_TRUE(storage.read("a.json").is_null());
+    EXPECT_EQ(saved.read("a.json.damaged-3"), R"({"coins":)");
 }
 
 }  // namespace
