@@ -38,11 +38,21 @@ Failure closeFile(std::FILE* file) {
 Json WFTableToFile::read(std::string_view fileName, Directory directory) {
     const std::optional<std::string> text = readText(fileName, directory);
     if (!text) return nullptr;
-    if (Json table = decodeJson(*text); table.is_structured()) return table;
+    // A resource is as it was shipped: nothing is left out of it.
+    if (directory == Directory::kResource) {
+        if (Json table = decodeJson(*text); table.is_structured()) return table;
+        errors_.send(fmt::format("WFTableToFile: File '{}' is not a JSON file.", fileName));
+        return nullptr;
+    }
+    bool isMended = false;
+    Json table = decodeJsonLeniently(*text, isMended);
+    if (table.is_structured() && !isMended) return table;
 
-    errors_.send(fmt::format("WFTableToFile: File '{}' is not a JSON file.", fileName));
-    if (directory != Directory::kResource) damaged_.keepContent(fileName, directory, *text);
-    return nullptr;
+    const std::string_view fault =
+        table.is_null() ? "is not a JSON file" : "holds values that cannot be read, which are left out";
+    errors_.send(fmt::format("WFTableToFile: File '{}' {}.", fileName, fault));
+    damaged_.keepContent(fileName, directory, *text);
+    return table;
 }
 
 Json WFTableToFile::read(std::string_view fileName, Directory directory, const DefaultFile& defaultFile) {

@@ -106,6 +106,15 @@ TEST_F(TableToDisk, EachDamagedContentIsKeptOnceBeforeTheFallbackIsUsed) {
     EXPECT_EQ(device.timesPrinted("read for 'a.json' failed with saved module 'wfkit.WFTableToDB'"), 3);
 }
 
+TEST_F(TableToDisk, APlainFileLosesOnlyTheValuesThatCannotBeRead) {
+    saved.write("a.json", R"({"coins":2,"gems":1e999})");
+    EXPECT_EQ(storage.read("a.json"), Json::parse(R"({"coins":2,"gems":null})"));
+    EXPECT_EQ(saved.read("a.json.damaged-1"), R"({"coins":2,"gems":1e999})");
+    EXPECT_EQ(device.timesPrinted("WFTableToFile: File 'a.json' holds values that cannot be read"), 1);
+    device.addResource("b.json", R"({"coins":2,"gems":1e999})");
+    EXPECT_TRUE(storage.read("b.json", Directory::kResource).is_null());
+}
+
 TEST_F(TableToDisk, DamageThatCannotBeKeptAsideIsNeverTakenForNothingSaved) {
     storage.write(kOld, "a.json");
     saved.setRow("a.json", R"({"coins":)");
