@@ -157,8 +157,13 @@ void Files::write(std::string_view name, Directory directory, std::string_view c
 void Files::append(std::string_view name, Directory directory, std::string_view content) const {
     const std::string path = resolveWritable(name, directory);
     makeFoldersFor(path);
-    const OpenFile file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (!file.isOpen() || !file.writeAll(content)) fail("write", path);
+    // As for reading, a FIFO is neither waited for nor written.
+    const OpenFile file(
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR));
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.descriptor(), &status) != 0) fail("write", path);
+    if (!S_ISREG(status.st_mode)) throw Error(fmt::format("cannot write {}: it is not a regular file", path));
+    if (!file.writeAll(content)) fail("write", path);
 }
 
 void Files::rename(std::string_view from, std::string_view to, Directory directory) const {

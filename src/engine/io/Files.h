@@ -58,7 +58,8 @@ public:
     /// As `readFile`, by name.
     std::optional<std::string> read(std::string_view name, Directory directory) const;
 
-    /// These throw on failure, with the cause, and in the resources. `write` replaces the file whole or not at all.
+    /// These throw on failure, with the cause, and in the resources. `write` replaces the file whole or not at all;
+    /// `append` adds only to a regular file.
     void write(std::string_view name, Directory directory, std::string_view content) const;
     void append(std::string_view name, Directory directory, std::string_view content) const;
     void rename(std::string_view from, std::string_view to, Directory directory) const;

@@ -56,6 +56,7 @@ TEST_F(FilesTest, OnlyARegularFileOfASaneSizeIsRead) {
     files.write("huge", kDocuments, "");
     fs::resize_file(folder + "huge", kMaxReadSize + 1);
 
+    EXPECT_THROW(files.append("fifo", kDocuments, "line\n"), Error);
     for (const char* name : {"folder", "fifo", "zero", "to-fifo", "huge"}) {
         try {
             files.read(name, kDocuments);
