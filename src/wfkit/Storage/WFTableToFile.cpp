@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <system_error>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "wfkit/Core/JsonView.h"
@@ -27,6 +29,21 @@ Failure writeAll(std::FILE* file, std::string_view text) {
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0 &&
                          fsync(fileno(file)) == 0;
     return written ? std::nullopt : Failure(errno);
+}
+
+/// Emptied or made. Null, with errno 0 for what is not a regular file: a FIFO or a device in its place is neither
+/// waited for nor written.
+std::FILE* openToWrite(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (descriptor < 0) return nullptr;
+    struct stat status {};
+    const bool isRegular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    std::FILE* file = isRegular ? ::fdopen(descriptor, "wb") : nullptr;
+    if (file) return file;
+    const int code = isRegular ? errno : 0;
+    ::close(descriptor);
+    errno = code;
+    return nullptr;
 }
 
 Failure closeFile(std::FILE* file) {
@@ -92,10 +109,10 @@ std::optional<std::string> WFTableToFile::readText(std::string_view fileName, Di
 
 bool WFTableToFile::writeText(std::string_view text, std::string_view fileName, Directory directory) {
     const bool readOnly = directory == Directory::kResource;
-    std::FILE* file = readOnly ? nullptr : std::fopen(files_.resolve(fileName, directory).c_str(), "wb");
+    std::FILE* file = readOnly ? nullptr : openToWrite(files_.resolve(fileName, directory));
     if (!file) {
         const int code = readOnly ? EROFS : errno;
-        reportFailure(fmt::format("open '{}' as 'w'", fileName), code);
+        reportFailure(fmt::format("open '{}' as 'w'", fileName), code, code == 0 ? "it is not a regular file" : "");
         return false;
     }
     const Failure notWritten = writeAll(file, text);

@@ -248,6 +248,13 @@ TEST_F(TableToDisk, WhatIsNoSavedFileIsMovedAsideAndTheDefaultsApply) {
     }
 }
 
+TEST_F(TableToDisk, AFifoInPlaceOfTheFileBesideThePlainFileIsNotWaitedFor) {
+    ASSERT_EQ(::mkfifo(saved.path("a.json-new").c_str(), 0600), 0);
+    EXPECT_TRUE(plain.write(kOld, "a.json"));
+    EXPECT_EQ(plain.read("a.json"), kOld);
+    EXPECT_EQ(device.timesPrinted("WFTableToFile: Failed to open 'a.json-new' as 'w'"), 1);
+}
+
 TEST_F(TableToDisk, AKeptNameThatCannotBeReadIsPassedOver) {
     ASSERT_EQ(::mkfifo(saved.path("a.json.damaged-1").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", saved.path("a.json.damaged-2"));
