@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Error.h"
@@ -37,16 +38,22 @@ public:
     }
 
     bool isOpen() const { return descriptor_ >= 0; }
+
+    int descriptor() const { return descriptor_; }
     bool flush() const { return ::fsync(descriptor_) == 0; }
 
-    bool readAll(std::string& content) const {
-        char buffer[1 << 16];
-        while (true) {
-            const ssize_t count = ::read(descriptor_, buffer, sizeof buffer);
-            if (count == 0) return true;
+    /// Up to `limit` bytes, or to the end when that comes first.
+    bool readAll(std::string& content, std::size_t limit) const {
+        content.resize(limit);
+        std::size_t filled = 0;
+        while (filled < limit) {
+            const ssize_t count = ::read(descriptor_, content.data() + filled, limit - filled);
+            if (count == 0) break;
             if (count < 0 && errno != EINTR) return false;
-            if (count > 0) content.append(buffer, count);
+            if (count > 0) filled += count;
         }
+        content.resize(filled);
+        return true;
     }
 
     bool writeAll(std::string_view content) const {
@@ -62,6 +69,11 @@ private:
     int descriptor_;
 };
 
+ReadError systemReadError(const std::string& path) {
+    const int code = errno;
+    return {path, code, std::generic_category().message(code), /*isUnfit=*/false};
+}
+
 /// A failure shows, with its cause, when the file itself is opened.
 void makeFoldersFor(const std::string& path) {
     std::error_code ignored;
@@ -69,6 +81,28 @@ void makeFoldersFor(const std::string& path) {
 }
 
 }  // namespace
+
+ReadError::ReadError(const std::string& path, int code, std::string reason, bool isUnfit)
+    : Error(fmt::format("cannot read {}: {}", path, reason)),
+      code_(code),
+      reason_(std::move(reason)),
+      isUnfit_(isUnfit) {}
+
+std::optional<std::string> readFile(const std::string& path) {
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer that may never come.
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!file.isOpen() && wasMissing()) return std::nullopt;
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.descriptor(), &status) != 0) throw systemReadError(path);
+    if (S_ISDIR(status.st_mode)) throw ReadError(path, EISDIR, std::generic_category().message(EISDIR), true);
+    if (!S_ISREG(status.st_mode)) throw ReadError(path, 0, "it is not a regular file", true);
+    const auto size = static_cast<std::size_t>(status.st_size);
+    if (size > kMaxReadSize) throw ReadError(path, EFBIG, fmt::format("it is over {} MB", kMaxReadSize >> 20), true);
+
+    std::string content;
+    if (!file.readAll(content, size)) throw systemReadError(path);
+    return content;
+}
 
 bool Files::isValidName(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos) return false;
@@ -103,12 +137,7 @@ bool Files::exists(std::string_view name, Directory directory) const {
 }
 
 std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
-    const std::string path = resolve(name, directory);
-    const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.isOpen() && wasMissing()) return std::nullopt;
-    std::string content;
-    if (!file.isOpen() || !file.readAll(content)) fail("read", path);
-    return content;
+    return readFile(resolve(name, directory));
 }
 
 void Files::write(std::string_view name, Directory directory, std::string_view content) const {
@@ -128,8 +157,13 @@ void Files::write(std::string_view name, Directory directory, std::string_view c
 void Files::append(std::string_view name, Directory directory, std::string_view content) const {
     const std::string path = resolveWritable(name, directory);
     makeFoldersFor(path);
-    const OpenFile file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (!file.isOpen() || !file.writeAll(content)) fail("write", path);
+    // As for reading, a FIFO is neither waited for nor written.
+    const OpenFile file(
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR));
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.descriptor(), &status) != 0) fail("write", path);
+    if (!S_ISREG(status.st_mode)) throw Error(fmt::format("cannot write {}: it is not a regular file", path));
+    if (!file.writeAll(content)) fail("write", path);
 }
 
 void Files::rename(std::string_view from, std::string_view to, Directory directory) const {

@@ -1,13 +1,42 @@
 /// The application's four directories. Every name goes through `resolve`, so none can reach outside them.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Error.h"
+
 namespace engine {
 
 enum class Directory { kResource, kDocuments, kTemporary, kCaches };
+
+/// The most that a file read whole may hold: far more than any save, settings file or document of the application.
+inline constexpr std::size_t kMaxReadSize = 16 << 20;
+
+/// A file that is there but cannot be read.
+class ReadError : public Error {
+public:
+    ReadError(const std::string& path, int code, std::string reason, bool isUnfit);
+
+    /// The system's error number, or 0 when it gave none.
+    int code() const { return code_; }
+    const std::string& reason() const { return reason_; }
+    /// Not a regular file, or larger than `kMaxReadSize`: nothing that the application writes, and nothing that a
+    /// later attempt would read.
+    bool isUnfit() const { return isUnfit_; }
+
+private:
+    int code_;
+    std::string reason_;
+    bool isUnfit_;
+};
+
+/// Nothing when there is no such file; a `ReadError` when there is one that cannot be read. Only a regular file is
+/// read, of at most `kMaxReadSize` bytes and no further than the size it had when opened, so a FIFO, a device or a file
+/// that grows never blocks or floods the caller. A link is followed: the checks apply to what it leads to.
+std::optional<std::string> readFile(const std::string& path);
 
 struct DirectoryPaths {
     std::string resource;
@@ -26,10 +55,11 @@ public:
     std::string resolve(std::string_view name, Directory directory) const;
 
     bool exists(std::string_view name, Directory directory) const;
-    /// Nothing when there is no such file. Throws when there is one that cannot be read.
+    /// As `readFile`, by name.
     std::optional<std::string> read(std::string_view name, Directory directory) const;
 
-    /// These throw on failure, with the cause, and in the resources. `write` replaces the file whole or not at all.
+    /// These throw on failure, with the cause, and in the resources. `write` replaces the file whole or not at all;
+    /// `append` adds only to a regular file.
     void write(std::string_view name, Directory directory, std::string_view content) const;
     void append(std::string_view name, Directory directory, std::string_view content) const;
     void rename(std::string_view from, std::string_view to, Directory directory) const;

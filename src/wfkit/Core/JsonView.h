@@ -71,6 +71,11 @@ private:
 
 /// Null for a text that is not JSON, or is nested too deeply to be handled safely.
 engine::Json decodeJson(std::string_view text);
+/// As `decodeJson`, but one value that no reader takes costs that value, not the table: a number out of range, NaN or
+/// Infinity becomes null, and so its reader's default; bytes that are not UTF-8, control characters and broken escapes
+/// in a text become U+FFFD; what follows the table is left out. Text that is cut short or out of shape gives null, as
+/// does one that is no table. `isMended` tells whether anything was left out or replaced.
+engine::Json decodeJsonLeniently(std::string_view text, bool& isMended);
 /// Compact and with sorted keys, so that equal values give equal texts. Bytes that are not UTF-8 are replaced.
 std::string encodeJson(const engine::Json& json);
 /// A number that is written 12 rather than 12.0 when it is whole; null when it is not finite.

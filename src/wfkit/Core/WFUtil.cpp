@@ -4,10 +4,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/display/DisplayObject.h"
@@ -102,8 +102,9 @@ TableKey EnumerationKeys::newKey(std::string name, const std::optional<TableKey>
 }
 
 bool doesFileExist(const engine::Files& files, std::string_view name, Directory directory) {
+    // Opening it to see would wait for a FIFO's writer.
     return engine::Files::isValidName(name) && files.exists(name, directory) &&
-           std::ifstream(files.resolve(name, directory)).is_open();
+           ::access(files.resolve(name, directory).c_str(), R_OK) == 0;
 }
 
 CopyResult copyFile(engine::Runtime& runtime, std::string_view source, Directory sourceDirectory,

@@ -24,7 +24,13 @@ void DamagedData::keepContent(std::string_view fileName, engine::Directory direc
     try {
         for (int number = 1;; ++number) {
             const std::string name = keptName(fileName, number);
-            const std::optional<std::string> kept = files_.read(name, directory);
+            std::optional<std::string> kept;
+            try {
+                kept = files_.read(name, directory);
+            } catch (const engine::ReadError& error) {
+                if (error.isUnfit()) continue;
+                throw;
+            }
             if (!kept) files_.write(name, directory, content);
             if (!kept || *kept == content) return reportKept(fileName, name, directory);
         }
@@ -49,9 +55,22 @@ std::string DamagedData::keepDatabase(std::string_view fileName, engine::Directo
     return name;
 }
 
-void DamagedData::reportKept(std::string_view fileName, const std::string& name, engine::Directory directory) const {
+void DamagedData::keepFile(std::string_view fileName, engine::Directory directory, std::string_view reason) const {
+    int number = 1;
+    while (files_.exists(keptName(fileName, number), directory)) ++number;
+    const std::string name = keptName(fileName, number);
+    try {
+        files_.rename(fileName, name, directory);
+    } catch (const engine::Error& error) {
+        throw StorageError(fileName, fmt::format("{}, and it could not be moved aside: {}", reason, error.what()));
+    }
+    reportKept(fileName, name, directory, fmt::format("cannot be read ({})", reason));
+}
+
+void DamagedData::reportKept(std::string_view fileName, const std::string& name, engine::Directory directory,
+                             std::string_view why) const {
     errors_.send(
-        fmt::format("WFTableToDisk: '{}' is damaged and was kept as '{}'", fileName, files_.resolve(name, directory)));
+        fmt::format("WFTableToDisk: '{}' {} and was kept as '{}'", fileName, why, files_.resolve(name, directory)));
 }
 
 }  // namespace wfkit

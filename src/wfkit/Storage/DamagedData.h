@@ -11,13 +11,16 @@ class DamagedData {
 public:
     DamagedData(const engine::Files& files, ErrorHits& errors) : files_(files), errors_(errors) {}
 
-    /// The same content is kept only once.
+    /// The same content is kept only once. A kept name that holds what cannot be read is passed over.
     void keepContent(std::string_view fileName, engine::Directory directory, std::string_view content) const;
+    /// Moves a file that cannot be read out of the way, whatever it is, and says why: `reason`.
+    void keepFile(std::string_view fileName, engine::Directory directory, std::string_view reason) const;
     /// Moves a closed database out of the way, and returns its new name.
     std::string keepDatabase(std::string_view fileName, engine::Directory directory) const;
 
 private:
-    void reportKept(std::string_view fileName, const std::string& keptName, engine::Directory directory) const;
+    void reportKept(std::string_view fileName, const std::string& keptName, engine::Directory directory,
+                    std::string_view why = "is damaged") const;
 
     const engine::Files& files_;
     ErrorHits& errors_;

@@ -52,11 +52,15 @@ Json WFTableToDB::read(std::string_view fileName, Directory directory) {
         });
     if (failure) throw StorageError(fileName, *failure);
     if (!row || !row->content) return nullptr;
-    if (Json table = decodeJson(*row->content); table.is_structured()) return table;
+    bool isMended = false;
+    Json table = decodeJsonLeniently(*row->content, isMended);
+    if (table.is_structured() && !isMended) return table;
 
-    errors_.send(fmt::format("WFTableToDB: File '{}' is not a JSON file.", fileName));
+    const std::string_view fault =
+        table.is_null() ? "is not a JSON file" : "holds values that cannot be read, which are left out";
+    errors_.send(fmt::format("WFTableToDB: File '{}' {}.", fileName, fault));
     damaged_.keepContent(fileName, directory, *row->content);
-    return nullptr;
+    return table;
 }
 
 std::optional<std::string> WFTableToDB::missingDatabase(Directory directory) const {
@@ -109,7 +113,8 @@ void WFTableToDB::salvage(Database& damaged, Database& repaired) {
     readableRows(damaged, "PRAGMA writable_schema = ON");
     for (const SqlRow& key : readableRows(damaged, "SELECT id FROM tabletodb NOT INDEXED")) {
         for (const SqlRow& row : readableRows(damaged, "SELECT * FROM tabletodb WHERE id = ?", {key["id"]})) {
-            if (!decodeJson(row["content"].text().value_or("")).is_structured()) continue;
+            bool isMended = false;
+            if (decodeJsonLeniently(row["content"].text().value_or(""), isMended).is_null()) continue;
             repaired.execute("INSERT OR IGNORE INTO tabletodb (file, content) VALUES (?, ?)",
                              {row["file"], row["content"]});
         }

@@ -24,8 +24,8 @@ private:
     bool writeText(std::string_view text, std::string_view fileName, engine::Directory directory);
     bool replaceText(std::string_view text, std::string_view fileName, engine::Directory directory);
     bool readsBackAs(std::string_view text, std::string_view fileName, engine::Directory directory);
-    /// Reports "Failed to `what`" with the system's error, and returns the error's text.
-    std::string reportFailure(std::string_view what, int code);
+    /// Reports "Failed to `what`" with the system's error, or `reason` when given, and returns the reason.
+    std::string reportFailure(std::string_view what, int code, std::string reason = {});
 
     const engine::Files& files_;
     ErrorHits& errors_;

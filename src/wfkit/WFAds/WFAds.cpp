@@ -1,13 +1,12 @@
 #include "wfkit/WFAds/WFAds.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "wfkit/Analytics/WFAnalytics.h"
 #include "wfkit/Core/WFDevices.h"
@@ -29,11 +28,13 @@ std::optional<std::string> localPathOf(const std::string& address) {
     return address.find("://") == std::string::npos ? std::optional(address) : std::nullopt;
 }
 
-/// Empty when it cannot be read.
-std::string readFile(const std::string& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
+/// Empty when it cannot be read. A FIFO, a device or a file larger than any document is not waited for nor read.
+std::string readDocument(const std::string& path) {
+    try {
+        return engine::readFile(path).value_or("");
+    } catch (const engine::Error&) {
+        return "";
+    }
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ void WFAds::fetchDocument(const std::string& address) {
     if (address.empty()) return;
     if (const std::optional<std::string> path = localPathOf(address)) {
         // Like an answer from the network, it comes when the boot is over.
-        return context_.runtime.post(*this, [this, path] { onDocument(readFile(*path)); });
+        return context_.runtime.post(*this, [this, path] { onDocument(readDocument(*path)); });
     }
     context_.runtime.http().request(*this, {.url = address}, [this](const engine::HttpResponse& response) {
         onDocument(response.ok() ? response.body : "");

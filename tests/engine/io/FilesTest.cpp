@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/core/Error.h"
 #include "engine/io/Files.h"
@@ -43,6 +44,37 @@ TEST_F(FilesTest, ContentComesBackAndMissingDiffersFromUnreadable) {
     EXPECT_THROW(files.rename("saves/a", "b", kDocuments), Error);
     EXPECT_TRUE(files.remove("b", kDocuments));
     EXPECT_FALSE(files.remove("b", kDocuments));
+}
+
+TEST_F(FilesTest, OnlyARegularFileOfASaneSizeIsRead) {
+    namespace fs = std::filesystem;
+    const std::string folder = device.paths.documents + "/";
+    fs::create_directories(folder + "folder");
+    ASSERT_EQ(::mkfifo((folder + "fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder + "zero");
+    fs::create_symlink(folder + "fifo", folder + "to-fifo");
+    files.write("huge", kDocuments, "");
+    fs::resize_file(folder + "huge", kMaxReadSize + 1);
+
+    EXPECT_THROW(files.append("fifo", kDocuments, "line\n"), Error);
+    for (const char* name : {"folder", "fifo", "zero", "to-fifo", "huge"}) {
+        try {
+            files.read(name, kDocuments);
+            ADD_FAILURE() << name << " was read";
+        } catch (const ReadError& error) {
+            EXPECT_TRUE(error.isUnfit()) << name;
+            EXPECT_NE(std::string(error.what()).find(folder + name + ": "), std::string::npos) << error.what();
+        }
+    }
+
+    // A link to a regular file is as good as the file, and one that leads nowhere as no file.
+    files.write("real", kDocuments, "saved");
+    fs::create_symlink(folder + "real", folder + "link");
+    fs::create_symlink(folder + "gone", folder + "dangling");
+    EXPECT_EQ(files.read("link", kDocuments), "saved");
+    EXPECT_EQ(files.read("dangling", kDocuments), std::nullopt);
+    fs::resize_file(folder + "huge", kMaxReadSize);
+    EXPECT_EQ(files.read("huge", kDocuments)->size(), kMaxReadSize);
 }
 
 TEST_F(FilesTest, WriteThatFailsHalfWayLeavesTheOldFileAndNoLitter) {

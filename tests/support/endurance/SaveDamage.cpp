@@ -24,6 +24,8 @@ namespace {
 
 constexpr const char* kOtherTypes[] = {"null", "true", "7", R"("seven")", "[]", "[7]", "{}", R"({"seven":7})"};
 constexpr const char* kWildNumbers[] = {"-1", "0", "0.5", "2147483647", "-2147483648", "1e15", "1e300", "-1e300"};
+/// As they stand in the text, where no encoder would write them.
+constexpr const char* kUnreadableValues[] = {"1e999", "NaN", "-Infinity", "\"Bo\xff\xc3\"", R"("\ud800")"};
 constexpr std::size_t kSector = 512;
 
 bool isSameType(const Json& one, const Json& other) {
@@ -133,6 +135,22 @@ void SaveDamage::addTableCases(const std::string& name, const std::string& text)
         if (!table.at(field).is_number()) continue;
         for (const char* number : kWildNumbers) replace(field, number);
     }
+
+    // Each object gets a member of its own with one such value, in turn, and the table some text after it.
+    const std::string mark = "spoiled by the damage run";
+    std::size_t turn = 0;
+    for (const auto& field : fields) {
+        if (!table.at(field).is_object()) continue;
+        const char* value = kUnreadableValues[turn++ % std::size(kUnreadableValues)];
+        Json changed = table;
+        changed.at(field)["spoiled"] = mark;
+        std::string content = changed.dump();
+        content.replace(content.find(Json(mark).dump()), Json(mark).dump().size(), value);
+        add(fmt::format("{}/spoiled = {}", field.to_string(), value), std::move(content), "");
+        cases_.back().costsOneValue = true;
+    }
+    add("followed by text", text + R"( {"day": 1})", "");
+    cases_.back().costsOneValue = true;
 }
 
 bool SaveDamage::inflict(const Damage& damage) const {
@@ -154,6 +172,7 @@ bool SaveDamage::inflict(const Damage& damage) const {
     bool lostProgress = false;
     for (const auto& [table, value] : progressOf(rig)) {
         if (value == progress_.at(table)) continue;
+        engine::require(!damage.costsOneValue, table + " has lost more than the one value that could not be read");
         engine::require(damage.name == table || damage.name == SavedFiles::kTables, table + " has suffered too");
         lostProgress = true;
     }

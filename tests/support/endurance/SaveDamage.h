@@ -1,5 +1,6 @@
 /// The saves of a game in progress, and every way in which to spoil them: each database cut short or overwritten in
-/// places, each table garbled, cut short or of another type, and each of its fields of another type or out of range.
+/// places, each table garbled, cut short or of another type, each of its fields of another type or out of range, and
+/// each of its objects given one value that no reader takes.
 ///
 /// The game has to start and show every screen, or else say why it cannot. Either way it must keep what it could not
 /// read, and the tables that were spared must come through whole.
@@ -26,6 +27,8 @@ struct Damage {
     /// The part of the content that must not be lost, as a JSON pointer: empty for all of it, and absent when the
     /// damage says nothing or can be read.
     std::optional<std::string> unreadable;
+    /// One value that no reader takes, beside those that progress rests on: all progress must come through.
+    bool costsOneValue = false;
 };
 
 class SaveDamage {

@@ -31,5 +31,33 @@ TEST(JsonView, HostileTextDecodesToNothingAndAnyValueEncodes) {
     EXPECT_EQ(encodeJson({jsonNumber(12), jsonNumber(0.5), "a\xff"}), "[12,0.5,\"a\uFFFD\"]");
 }
 
+TEST(JsonView, ALenientReadingCostsTheBadValueNotTheTable) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"day": 31, "coins": 1e999})", R"({"coins":null,"day":31})"},
+        {R"({"day": 31, "coins": -1E+400, "xp": 1e-400})", R"({"coins":null,"day":31,"xp":0.0})"},
+        {R"({"day": 31, "coins": NaN, "a": [Infinity, -inf, 2]})", R"({"a":[null,null,2],"coins":null,"day":31})"},
+        {"{\"day\": 31, \"name\": \"B\xffob\", \"k\xc3\": 1}", "{\"day\":31,\"k\uFFFD\":1,\"name\":\"B\uFFFDob\"}"},
+        {"{\"day\": 31, \"name\": \"a\tb\\x\\ud800\\ud83d\\ude00\\\"\"}",
+         "{\"day\":31,\"name\":\"a\uFFFDb\uFFFDx\uFFFD\U0001F600\\\"\"}"},
+        {R"({"day": 31, "list": ["]", "{"]} trailing {"day": 2})", R"({"day":31,"list":["]","{"]})"},
+        {R"([{"day": 31}]])", R"([{"day":31}])"},
+    };
+    bool isMended = false;
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(decodeJsonLeniently(text, isMended), engine::Json::parse(expected)) << text;
+        EXPECT_TRUE(isMended) << text;
+    }
+
+    EXPECT_EQ(decodeJsonLeniently(R"({"day": 31})", isMended), engine::Json::parse(R"({"day": 31})"));
+    EXPECT_FALSE(isMended);
+    for (const std::string text : {"", "nonsense", "12 {", R"({"day": 31, "coins": 1e999)", R"({"day": 1e999 31})",
+                                   R"({"day": tru})", R"({"name": "never closed})", R"({"day", 31})"}) {
+        EXPECT_TRUE(decodeJsonLeniently(text, isMended).is_null()) << text;
+    }
+    EXPECT_TRUE(
+        decodeJsonLeniently(std::string(100'000, '[') + "1e999" + std::string(100'000, ']'), isMended).is_null());
+    EXPECT_FALSE(decodeJsonLeniently(std::string(128, '[') + "1e999" + std::string(128, ']'), isMended).is_null());
+}
+
 }  // namespace
 }  // namespace wfkit

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/display/Shapes.h"
 #include "support/wfkit/CoreTest.h"
@@ -46,8 +47,11 @@ TEST_F(Utilities, CopyFileNeverLosesWhatWasThere) {
     EXPECT_EQ(files.read("target", kTemporary), bytes);
 
     std::filesystem::create_directory(files.resolve("folder", kDocuments));
-    EXPECT_NE(copyFile(runtime(), "folder", kDocuments, "target", kTemporary, true), CopyResult::kCopied);
-    EXPECT_EQ(files.read("target", kTemporary), bytes);
+    ASSERT_EQ(::mkfifo(files.resolve("fifo", kDocuments).c_str(), 0600), 0);
+    for (const char* unfit : {"folder", "fifo"}) {
+        EXPECT_NE(copyFile(runtime(), unfit, kDocuments, "target", kTemporary, true), CopyResult::kCopied) << unfit;
+        EXPECT_EQ(files.read("target", kTemporary), bytes);
+    }
     EXPECT_EQ(copyFile(runtime(), "source", kDocuments, "folder", kDocuments, true), CopyResult::kFailed);
     EXPECT_EQ(copyFile(runtime(), "source", kDocuments, "../out", kDocuments), CopyResult::kFailed);
     EXPECT_EQ(device.timesPrinted("write error!"), 1);

@@ -55,6 +55,31 @@ TEST_F(Progress, ADamagedRowIsKeptAndReportedAndCostsNoOtherRow) {
     EXPECT_THAT(tracker.take(), Contains("error|WFTableToDB: File 'WFSettingsFile.json' is not a JSON file."));
 }
 
+TEST_F(Progress, OneValueThatCannotBeReadCostsThatValueAlone) {
+    const std::string cases[] = {
+        R"({"day":31,"volume":1e999})",     R"({"day":31,"volume":NaN})", R"({"volume":-Infinity,"day":31})",
+        "{\"day\":31,\"name\":\"Bo\xff\"}", R"({"day":31}{"day":2})",     R"({"day":31} and then some)",
+    };
+    for (const std::string& found : cases) {
+        saved.setRow("WFSettingsFile.json", found);
+        saved.setRow("WFCreditsFile.json", R"({"coins":750,"gems":1e400})");
+        EXPECT_EQ(day(), 31) << found;
+        EXPECT_EQ(coins(), 750) << found;
+        EXPECT_EQ(context().settings.read("volume", 0.5), 0.5) << found;
+        EXPECT_EQ(saved.read("WFSettingsFile.json.damaged-1"), found);
+        EXPECT_EQ(device.timesPrinted("'WFSettingsFile.json' holds values that cannot be read"), 1) << found;
+
+        context().settings.write("day", 32);
+        quit();
+        EXPECT_EQ(day(), 32) << found;
+        EXPECT_EQ(saved.read("WFSettingsFile.json.damaged-2"), std::nullopt) << found;
+        std::filesystem::remove(saved.path("WFSettingsFile.json.damaged-1"));
+        std::filesystem::remove(saved.path("WFCreditsFile.json.damaged-1"));
+        device.printed.clear();
+        quit();
+    }
+}
+
 TEST_F(Progress, JsonOfTheWrongShapeIsKeptBeforeDefaultsReplaceIt) {
     saved.setRow("WFSettingsFile.json", "[12]");
     saved.setRow("WFCreditsFile.json", R"({"coins":"750","gems":3,"keys":1e+300})");

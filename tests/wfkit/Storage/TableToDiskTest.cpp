@@ -1,7 +1,12 @@
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "support/wfkit/SavedFiles.h"
 #include "wfkit/Storage/WFTableToDB.h"
@@ -99,6 +104,15 @@ TEST_F(TableToDisk, EachDamagedContentIsKeptOnceBeforeTheFallbackIsUsed) {
     EXPECT_EQ(saved.read("a.json.damaged-2"), "12");
     EXPECT_EQ(device.timesPrinted("WFTableToDB: File 'a.json' is not a JSON file."), 3);
     EXPECT_EQ(device.timesPrinted("read for 'a.json' failed with saved module 'wfkit.WFTableToDB'"), 3);
+}
+
+TEST_F(TableToDisk, APlainFileLosesOnlyTheValuesThatCannotBeRead) {
+    saved.write("a.json", R"({"coins":2,"gems":1e999})");
+    EXPECT_EQ(storage.read("a.json"), Json::parse(R"({"coins":2,"gems":null})"));
+    EXPECT_EQ(saved.read("a.json.damaged-1"), R"({"coins":2,"gems":1e999})");
+    EXPECT_EQ(device.timesPrinted("WFTableToFile: File 'a.json' holds values that cannot be read"), 1);
+    device.addResource("b.json", R"({"coins":2,"gems":1e999})");
+    EXPECT_TRUE(storage.read("b.json", Directory::kResource).is_null());
 }
 
 TEST_F(TableToDisk, DamageThatCannotBeKeptAsideIsNeverTakenForNothingSaved) {
@@ -224,8 +238,50 @@ TEST_F(TableToDisk, APlainFileIsReplacedWholeOrNotAtAll) {
 }
 
 TEST_F(TableToDisk, APlainFileThatCannotBeReadIsNotMissing) {
-    std::filesystem::create_directory(saved.path("a.json"));
+    std::filesystem::create_symlink("a.json", saved.path("a.json"));
     EXPECT_THROW(storage.read("a.json"), StorageError);
+    EXPECT_TRUE(std::filesystem::is_symlink(saved.path("a.json")));
+}
+
+TEST_F(TableToDisk, WhatIsNoSavedFileIsMovedAsideAndTheDefaultsApply) {
+    namespace fs = std::filesystem;
+    const std::map<std::string, std::function<void(const std::string&)>> kinds = {
+        {"folder", [](const std::string& path) { fs::create_directory(path); }},
+        {"fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"endless", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"huge",
+         [](const std::string& path) {
+             std::ofstream(path) << "{}";
+             fs::resize_file(path, engine::kMaxReadSize + 1);
+         }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        const std::string name = kind + ".json";
+        make(saved.path(name));
+        const auto type = fs::symlink_status(saved.path(name)).type();
+
+        EXPECT_TRUE(storage.read(name).is_null()) << kind;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(saved.path(name)))) << kind;
+        EXPECT_EQ(fs::symlink_status(saved.path(name + ".damaged-1")).type(), type) << kind;
+        EXPECT_EQ(device.timesPrinted(fmt::format("WFTableToDisk: '{}' cannot be read (", name)), 1) << kind;
+        storage.write(kNew, name);
+        EXPECT_EQ(storage.read(name), kNew) << kind;
+    }
+}
+
+TEST_F(TableToDisk, AFifoInPlaceOfTheFileBesideThePlainFileIsNotWaitedFor) {
+    ASSERT_EQ(::mkfifo(saved.path("a.json-new").c_str(), 0600), 0);
+    EXPECT_TRUE(plain.write(kOld, "a.json"));
+    EXPECT_EQ(plain.read("a.json"), kOld);
+    EXPECT_EQ(device.timesPrinted("WFTableToFile: Failed to open 'a.json-new' as 'w'"), 1);
+}
+
+TEST_F(TableToDisk, AKeptNameThatCannotBeReadIsPassedOver) {
+    ASSERT_EQ(::mkfifo(saved.path("a.json.damaged-1").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", saved.path("a.json.damaged-2"));
+    saved.write("a.json", R"({"coins":)");
+    EXPECT_TRUE(storage.read("a.json").is_null());
+    EXPECT_EQ(saved.read("a.json.damaged-3"), R"({"coins":)");
 }
 
 }  // namespace

@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
+
 #include "support/engine/RecordingTracker.h"
 #include "wfkit/Economy/WFCredits.h"
 #include "wfkit/WFAds/AdsTest.h"
@@ -34,6 +39,25 @@ TEST_F(Document, WithoutOneEveryRequestIsRefusedAtOnce) {
     EXPECT_THAT(network.take(), IsEmpty());
 
     serve({.body = good});
+    EXPECT_TRUE(ads().showInterstitialIfNoCredits("A"));
+}
+
+TEST_F(Document, AFileThatIsNoDocumentIsAFailedDownload) {
+    kit("WFNAppLovin");
+    const std::string folder = device.paths.temporary + "/";
+    std::ofstream(folder + "ads.json")
+        << R"({"networks": [{"name": "applovin", "enabled": true, "type": ["interstitial"]}],
+                                             "types": {"interstitials": {"A": {}}}})";
+    ASSERT_EQ(::mkfifo((folder + "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder + "endless");
+    for (const std::string name : {"fifo", "endless", "ads.json"}) {
+        device.printed.clear();
+        quit();
+        config.ads->url.android = "file:" + folder + name;
+        boot();
+        step();
+        EXPECT_EQ(device.timesPrinted("Download of ads information failed"), name == "ads.json" ? 0 : 1) << name;
+    }
     EXPECT_TRUE(ads().showInterstitialIfNoCredits("A"));
 }
 
