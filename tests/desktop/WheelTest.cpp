@@ -4,7 +4,9 @@
 #include "engine/display/Screen.h"
 #include "game/Constants.h"
 #include "game/Managers/GameManager.h"
+#include "game/Screens/ScreenTab/CellUpgradableItem.h"
 #include "game/Screens/ScreenTab/ScreenTabData.h"
+#include "game/Utils/InfoBalloon.h"
 #include "support/game/GameTest.h"
 #include "support/game/MenuPlayer.h"
 #include "wfkit/Presentation/WFScrollList.h"
@@ -53,16 +55,22 @@ protected:
 TEST_F(Wheel, ScrollsTheUpgradesListUnderThePointerAsADragWithinItsEnds) {
     const Vec2 grip = overList();
     const engine::Bounds first = rows();
+    const game::InfoBalloon& balloon = *findAll<game::InfoBalloon>().front();
+    tap(findAll<game::CellUpgradableItem>().front()->localToContent());
+    ASSERT_EQ(balloon.balloon().alpha, 1);
+    ASSERT_EQ(rows(), first);
     const double rowHeight = list().getItems().front()->contentBounds().height();
     const auto moved = [&] { return first.yMin - rows().yMin; };
 
     turn(grip, 0, 1);
     turn(grip, 1, 0);
     EXPECT_EQ(rows(), first) << "at its top, and it does not scroll sideways";
+
     turn(grip, 0, -1);
     const double notch = moved();
     EXPECT_GT(notch, 0);
     EXPECT_LT(notch, rowHeight / 2);
+    EXPECT_EQ(balloon.balloon().alpha, 0) << "as a drag, the wheel hides the balloon of the cell it moves";
     turn(grip, 0, -0.25F);
     EXPECT_NEAR(moved(), notch * 1.25, 1e-6) << "a touch pad's fraction of a notch";
     advance(1s);

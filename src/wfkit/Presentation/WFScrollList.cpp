@@ -346,7 +346,7 @@ void WFScrollList::lockOnNextItem(const DisplayObject& closest, bool towardsEnd)
 
 bool WFScrollList::onTouch(const TouchEvent& event) {
     if (event.phase == engine::TouchPhase::kBegan) {
-        touch_ = Touch{.start = event.start, .last = event.position, .startTime = event.time};
+        touch_ = Touch{.id = event.id, .start = event.start, .last = event.position, .startTime = event.time};
         stopMovementWithSpeed();
         wheelRest_.cancel();
         wheel_.reset();
@@ -407,8 +407,8 @@ bool WFScrollList::onWheel(const engine::WheelEvent& event) {
     double distance = along(event.delta);
     if (isHorizontal_ && distance == 0) distance = event.delta.y;
     if (distance == 0) return false;
-    // The finger has the list.
-    if (touch_) return true;
+    // A finger has the list; a touch whose end a control kept is over.
+    if (touch_ && runtime().input().isDown(touch_->id)) return true;
 
     stopMovementWithSpeed();
     if (params_.disableFocus) {

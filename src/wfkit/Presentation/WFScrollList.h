@@ -123,6 +123,7 @@ private:
         double travel = 0;
     };
     struct Touch {
+        engine::TouchId id = 0;
         engine::Vec2 start;
         engine::Vec2 last;
         engine::Millis startTime{};
