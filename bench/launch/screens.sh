@@ -27,7 +27,7 @@ button[pause]="36 34"
 click() { xdotool mousemove $1 sleep 0.2 mousedown 1 sleep 0.2 mouseup 1 mousemove 1135 639; }
 processor_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 
-# Prints the share of a core, the frames a second and the median frame time in ms over the next $seconds.
+# Prints the share of a core, the frames presented a second and their median time in ms over the next $seconds.
 measure() {
     local frames_before ticks_before start frames ticks end
     frames_before=$(wc -l <"$log") ticks_before=$(processor_ticks) start=$EPOCHREALTIME
@@ -38,8 +38,8 @@ measure() {
         awk -v ticks=$ticks -v hertz="$(getconf CLK_TCK)" -v wall="$(awk "BEGIN { print $end - $start }")" \
             '{ times[NR] = $1 }
             END {
-                median = NR ? times[int((NR + 1) / 2)] / 1000 : 0
-                printf "%.1f%% %.1f %.2f\n", 100 * ticks / hertz / wall, NR / wall, median
+                median = NR ? sprintf("%.2f", times[int((NR + 1) / 2)] / 1000) : "-"
+                printf "%.1f%% %.1f %s\n", 100 * ticks / hertz / wall, NR / wall, median
             }'
 }
 
@@ -78,7 +78,8 @@ visit full BUNWICK_FULL_FRAMES=1
 full=("${figures[@]}")
 
 screens=(title upgrades "a day, three customers" "the day paused")
-echo "| screen | share of a core | frames a second | frame time, ms | full frames: share | frames a second | frame time, ms |"
+echo "| screen | share of a core | frames drawn a second | frame time, ms |" \
+    "full frames: share of a core | frames drawn a second | frame time, ms |"
 echo "|---|---|---|---|---|---|---|"
 for index in "${!screens[@]}"; do
     read -r share frames time <<<"${saving[index]}"

@@ -120,7 +120,7 @@ TEST_F(TableView, TheWheelMovesItBetweenItsEndsWithoutAFling) {
         runtime().input().postWheel({100, 50}, {0, delta});
         step();
     };
-    for (const auto [delta, rest] :
+    for (const auto& [delta, rest] :
          {std::pair{32.0, 0.0}, {-32.0, -32.0}, {-1000.0, -348.0}, {-32.0, -348.0}, {40.0, -308.0}}) {
         turn(delta);
         EXPECT_EQ(list.listItems().y, rest) << delta;
