@@ -16,7 +16,7 @@ fi
 build=$(realpath "${1:-build/release}")
 seconds=${MEASURE_SECONDS:-10}
 work=$(mktemp -d -p "$build")
-trap 'kill "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
 
 declare -A button
