@@ -15,6 +15,9 @@ namespace {
 using engine::TouchPhase;
 
 constexpr std::pair<std::int64_t, std::int64_t> kMouse{SDL_MOUSE_TOUCHID, 0};
+/// How far one notch of a mouse wheel drags, in content units: about a third of a row of the upgrades. A touch pad
+/// reports fractions of a notch, and so scrolls smoothly.
+constexpr double kNotch = 32;
 
 std::string keyName(SDL_Keycode key) {
     switch (key) {
@@ -57,6 +60,8 @@ void EventTranslator::translate(const SDL_Event& event, engine::Size points, eng
         case SDL_MOUSEBUTTONDOWN: return button(TouchPhase::kBegan);
         case SDL_MOUSEMOTION: return mouse(TouchPhase::kMoved, event.motion.x, event.motion.y);
         case SDL_MOUSEBUTTONUP: return button(TouchPhase::kEnded);
+        case SDL_MOUSEWHEEL:
+            return wheel(event, place(event.wheel.mouseX / points.width, event.wheel.mouseY / points.height));
         case SDL_FINGERDOWN: return finger(TouchPhase::kBegan);
         case SDL_FINGERMOTION: return finger(TouchPhase::kMoved);
         case SDL_FINGERUP: return finger(TouchPhase::kEnded);
@@ -86,6 +91,14 @@ void EventTranslator::cancelTouch(Pointer pointer) {
     if (const auto down = touches_.extract(pointer)) {
         runtime_.input().postTouch(TouchPhase::kCancelled, down.mapped().id, down.mapped().position);
     }
+}
+
+void EventTranslator::wheel(const SDL_Event& event, engine::Vec2 position) {
+    if (isSuspended_ || event.wheel.which == SDL_TOUCH_MOUSEID) return;
+    // Away from the user, or to the right, shows what lies above, or to the right: as a finger moving down, or left,
+    // would. A system that scrolls the natural way has already turned the figures round.
+    const engine::Vec2 delta{-event.wheel.preciseX * kNotch, event.wheel.preciseY * kNotch};
+    if (delta != engine::Vec2{}) runtime_.input().postWheel(position, delta);
 }
 
 void EventTranslator::key(const SDL_Event& event) {

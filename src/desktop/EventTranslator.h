@@ -1,5 +1,5 @@
 /// Tells the engine what happens to the window, in a phone's terms: the left button is a finger, Escape is the back
-/// key, and minimising suspends.
+/// key, the wheel drags what scrolls under the pointer, and minimising suspends.
 #pragma once
 
 #include <algorithm>
@@ -43,6 +43,7 @@ private:
 
     void touch(Pointer pointer, engine::TouchPhase phase, engine::Vec2 position);
     void cancelTouch(Pointer pointer);
+    void wheel(const SDL_Event& event, engine::Vec2 position);
     void key(const SDL_Event& event);
     void windowChanged(const SDL_Event& event);
     void setSuspended(bool suspended);

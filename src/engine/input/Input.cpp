@@ -76,6 +76,7 @@ void deliverTyped(Runtime& runtime, Event<Payload> event, const Payload& payload
 void swallowTouches(DisplayObject& object) {
     object.on(kTouch, object, [] { return true; });
     object.on(kTap, object, [] { return true; });
+    object.on(kWheel, object, [] { return true; });
 }
 
 Input::Input(Runtime& runtime) : runtime_(runtime) {}
@@ -92,6 +93,10 @@ void Input::postKey(KeyEvent event) {
 
 void Input::postText(std::string utf8) {
     queue_.emplace_back(TextEvent{std::move(utf8)});
+}
+
+void Input::postWheel(Vec2 position, Vec2 delta) {
+    queue_.emplace_back(WheelEvent{.position = position, .delta = delta});
 }
 
 void Input::setFocus(DisplayObject& object, std::optional<TouchId> id) {
@@ -238,6 +243,11 @@ void Input::handle(const KeyEvent& event) {
 
 void Input::handle(const TextEvent& event) {
     deliverTyped(runtime_, kText, event, modal_.get(), keyboardFocus());
+}
+
+void Input::handle(const WheelEvent& event) {
+    DisplayObject* const scope = modal_.get();
+    deliver(runtime_, kWheel, event, routeThrough(objectsAt(event.position), scope), !scope);
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 ///
 /// A touch goes to the objects under it, topmost first, each time bubbling to the ancestors that have not had it yet,
 /// until a listener returns true; then to the global dispatcher. A tap goes the same way as an event of its own. An
-/// object with the focus gets the touch wherever it is, and it still bubbles from there.
+/// object with the focus gets the touch wherever it is, and it still bubbles from there. The wheel goes the same way
+/// from the objects under the pointer, without any focus.
 #pragma once
 
 #include <map>
@@ -49,6 +50,16 @@ struct KeyEvent {
     Phase phase = Phase::kDown;
 };
 
+/// The mouse wheel or a touch pad's scroll, as the drag of a finger that it stands for: a positive `delta.y` moves
+/// what scrolls down, as a finger moving down would.
+struct WheelEvent {
+    /// Of the pointer, in content coordinates.
+    Vec2 position;
+    /// In content units.
+    Vec2 delta;
+    DisplayObject* target = nullptr;
+};
+
 /// Characters that were typed.
 struct TextEvent {
     std::string utf8;
@@ -56,11 +67,12 @@ struct TextEvent {
 
 inline constexpr Event<TouchEvent> kTouch{"touch"};
 inline constexpr Event<TapEvent> kTap{"tap"};
+inline constexpr Event<WheelEvent> kWheel{"wheel"};
 /// Both on the modal object while there is one; otherwise on the keyboard focus and, unless handled, globally.
 inline constexpr Event<KeyEvent> kKey{"key"};
 inline constexpr Event<TextEvent> kText{"text"};
 
-/// Makes an object keep the touches and taps that reach it from whatever lies below.
+/// Makes an object keep the touches, taps and turns of the wheel that reach it from whatever lies below.
 void swallowTouches(DisplayObject& object);
 
 class Input {
@@ -72,6 +84,7 @@ public:
     void postTouch(TouchPhase phase, TouchId id, Vec2 position);
     void postKey(KeyEvent event);
     void postText(std::string utf8);
+    void postWheel(Vec2 position, Vec2 delta);
 
     /// Sends one touch, or without an id all of them, to `object`. The delivery under way goes on, and the last
     /// setter wins. A removed object loses the focus, and the focus of one touch ends with that touch.
@@ -119,6 +132,7 @@ private:
     void handle(const TouchEvent& posted);
     void handle(const KeyEvent& event);
     void handle(const TextEvent& event);
+    void handle(const WheelEvent& event);
     void cancelInterruptedTouches();
     void cancelTouch(TouchId id);
     void endTouch(TouchId id);
@@ -126,7 +140,7 @@ private:
     int countTap(Vec2 position);
 
     Runtime& runtime_;
-    std::vector<std::variant<TouchEvent, KeyEvent, TextEvent>> queue_;
+    std::vector<std::variant<TouchEvent, KeyEvent, TextEvent, WheelEvent>> queue_;
     std::map<TouchId, Touch> touches_;
     /// An entry, even a null one, holds over `focusOfAll_`.
     std::map<TouchId, Handle<DisplayObject>> focusOfTouch_;

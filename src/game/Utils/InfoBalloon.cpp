@@ -66,6 +66,8 @@ void InfoBalloon::onStart() {
     keepUntilStop(touchRect_.on(engine::kTouch, [this](const engine::TouchEvent& touch) {
         if (touch.phase == engine::TouchPhase::kBegan) hideBallon();
     }));
+    // The wheel scrolls the cell away from under the balloon, as a drag does.
+    keepUntilStop(touchRect_.on(engine::kWheel, [this] { hideBallon(); }));
     observe(kSetInfoBalloonNotification, [this](const InfoBalloonRequest& request) { setBalloon(request); });
 }
 

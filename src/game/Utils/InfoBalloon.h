@@ -1,5 +1,5 @@
 /// The balloon that explains an upgrade or a boost. A tab lays one over its content; while it runs it shows what the
-/// cells post, and fades by itself. Any touch on the tab hides it, and goes on to the cell below.
+/// cells post, and fades by itself. Any touch or turn of the wheel on the tab hides it, and goes on to the cell below.
 #pragma once
 
 #include <string>

@@ -30,6 +30,8 @@ constexpr double kFlingDivisor = 50;
 constexpr double kLoadingMargin = 100;
 constexpr Millis kFocusTime = 100ms;
 constexpr Millis kEditTime = 250ms;
+/// How long the wheel rests before a list with focus locks on an item.
+constexpr Millis kWheelRestTime = 150ms;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 std::optional<Millis> focusTime(bool animated) {
@@ -48,6 +50,7 @@ WFScrollList::WFScrollList(const CoreContext& context, Orientation orientation, 
     engine::require(static_cast<bool>(params_.itemCallback), "Error: missing input arguments!");
     layOut();
     addOverlay();
+    on(engine::kWheel, *this, [this](const engine::WheelEvent& event) { return onWheel(event); });
 
     itemsGroup_.setPosition(center());
     if (!params_.scrollMaskFile.empty()) {
@@ -343,8 +346,10 @@ void WFScrollList::lockOnNextItem(const DisplayObject& closest, bool towardsEnd)
 
 bool WFScrollList::onTouch(const TouchEvent& event) {
     if (event.phase == engine::TouchPhase::kBegan) {
-        touch_ = Touch{.start = event.start, .last = event.position, .startTime = event.time};
+        touch_ = Touch{.id = event.id, .start = event.start, .last = event.position, .startTime = event.time};
         stopMovementWithSpeed();
+        wheelRest_.cancel();
+        wheel_.reset();
     } else if (touch_ && touch_->start != event.start) {
         // What is left of an earlier touch, whose end a control kept to itself.
         touch_.reset();
@@ -396,6 +401,45 @@ void WFScrollList::snap(double travel, Millis duration) {
     const bool isFlick = duration < kTimeSensitivity && std::abs(travel) > kMoveSensitivity;
     if (isFlick && closest && closest == lastFocus_.get()) lockOnNextItem(*closest, travel < 0);
     if (!focusedItem_) lockOnClosestItem();
+}
+
+bool WFScrollList::onWheel(const engine::WheelEvent& event) {
+    double distance = along(event.delta);
+    if (isHorizontal_ && distance == 0) distance = event.delta.y;
+    if (distance == 0) return false;
+    // A finger has the list; a touch whose end a control kept is over.
+    if (touch_ && runtime().input().isDown(touch_->id)) return true;
+
+    stopMovementWithSpeed();
+    if (params_.disableFocus) {
+        moveGroup(onAxis(distance));
+        return true;
+    }
+    if (!wheel_) wheel_ = WheelDrag{.startTime = runtime().now()};
+    wheel_->travel += moveBetweenItems(distance);
+    dropFocus();
+    wheelRest_.cancel();
+    wheelRest_ = runtime().timers().start(*this, kWheelRestTime, [this] {
+        const WheelDrag turned = *std::exchange(wheel_, std::nullopt);
+        snap(turned.travel, std::max(runtime().now() - turned.startTime, engine::kStep));
+    });
+    return true;
+}
+
+double WFScrollList::moveBetweenItems(double distance) {
+    loadAhead(distance);
+    std::optional<Ends> range;
+    for (const Slot& slot : items_) {
+        if (!slot.object || slot.isLeaving) continue;
+        const double resting = along(center() - restingPosition(slot));
+        range = range ? Ends{std::max(range->leading, resting), std::min(range->trailing, resting)}
+                      : Ends{resting, resting};
+    }
+    if (!range) return 0;
+    const double now = along(itemsGroup_.position());
+    distance = std::clamp(now + distance, std::min(range->trailing, now), std::max(range->leading, now)) - now;
+    itemsGroup_.translate(onAxis(distance));
+    return distance;
 }
 
 DisplayObject* WFScrollList::getItemUnderEvent(const TouchEvent& event) const {

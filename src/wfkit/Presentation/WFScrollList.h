@@ -5,6 +5,9 @@
 /// An invisible overlay lies over the items and lets a touch through until it has dragged the list, so the controls in
 /// an item work; a control hands a drag back by giving up the touch focus. An item that is tapped gets the end of the
 /// touch as its own `kTouch`.
+///
+/// The wheel moves the list as a drag along its axis would, never past its borders; a horizontal list takes the usual
+/// vertical wheel too. A list with focus locks on an item once the wheel has rested, as after a release.
 #pragma once
 
 #include <functional>
@@ -14,6 +17,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/input/Input.h"
+#include "engine/motion/Timers.h"
 #include "engine/motion/Tweens.h"
 #include "wfkit/Core/CoreContext.h"
 
@@ -113,7 +117,13 @@ private:
         bool isLeaving = false;
         engine::Tween slide;
     };
+    /// The turns of the wheel since it last rested, which count as one drag.
+    struct WheelDrag {
+        engine::Millis startTime{};
+        double travel = 0;
+    };
     struct Touch {
+        engine::TouchId id = 0;
         engine::Vec2 start;
         engine::Vec2 last;
         engine::Millis startTime{};
@@ -168,6 +178,9 @@ private:
     void drag(const engine::TouchEvent& event);
     bool endTouch(const engine::TouchEvent& event);
     void snap(double travel, engine::Millis duration);
+    bool onWheel(const engine::WheelEvent& event);
+    /// Moves the items by up to `distance`, no further than centres the first or the last, and gives how far.
+    double moveBetweenItems(double distance);
     engine::DisplayObject* getItemUnderEvent(const engine::TouchEvent& event) const;
     void alignCorner(engine::Vec2 corner, std::optional<double> borderX, std::optional<double> borderY);
 
@@ -192,6 +205,8 @@ private:
     engine::Handle<engine::DisplayObject> lastFocus_;
     engine::Tween focusTween_;
     std::optional<Touch> touch_;
+    std::optional<WheelDrag> wheel_;
+    engine::Timer wheelRest_;
     engine::Subscription fling_;
 };
 

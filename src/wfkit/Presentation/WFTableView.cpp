@@ -101,6 +101,7 @@ WFTableView::WFTableView(const CoreContext& context, Source source, ListParams p
     }
     createRender();
     moveCat();
+    on(engine::kWheel, *this, [this](const engine::WheelEvent& event) { return wheel(event); });
 }
 
 void WFTableView::scrollTo(double yVal) {
@@ -337,6 +338,18 @@ void WFTableView::scrollList() {
     const engine::TweenTrack offset{[this] { return listItems_->y; }, [this](double value) { moveTo(value); }, *end};
     tween_ = runtime().tweens().animate(
         *this, {.tracks = {offset}, .time = kReturnTime, .transition = engine::easing::outQuad});
+}
+
+bool WFTableView::wheel(const engine::WheelEvent& event) {
+    const double delta = contentToLocal(event.position + event.delta).y - contentToLocal(event.position).y;
+    if (delta == 0 || !listItems_) return false;
+    // A finger has it.
+    if (press_ && runtime().input().isDown(press_->touch)) return true;
+    motion_.reset();
+    tween_.cancel();
+    const double farEnd = std::min(0.0, std::ceil(viewSize_ - totalHeight_));
+    moveTo(std::clamp(listItems_->y + delta, farEnd, 0.0));
+    return true;
 }
 
 std::optional<double> WFTableView::endPassed() const {

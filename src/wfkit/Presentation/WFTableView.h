@@ -1,6 +1,7 @@
 /// A vertical list of equally high rows over any number of records. It keeps only the rows that fill its view and two
 /// more, and refills them as they go from one end to the other. It follows the finger, flings on after a release and
-/// returns when it has gone past an end. Nothing runs while it rests, and it does not clip its rows.
+/// returns when it has gone past an end. Nothing runs while it rests, and it does not clip its rows. The wheel moves it
+/// as a drag would, between its ends and without a fling.
 ///
 ///     auto list = WFTableView::newList<Score>(context, {.data = scores, .callback = scoreLine}, {.onRelease = pick});
 ///
@@ -156,6 +157,7 @@ private:
     void press(ListItem& row, const engine::TouchEvent& event);
     void drag(const engine::TouchEvent& event);
     bool release(ListItem& row, const engine::TouchEvent& event);
+    bool wheel(const engine::WheelEvent& event);
 
     engine::Subscription everyFrame(std::function<void()> handler);
     /// The time since the last call, or since the motion began.

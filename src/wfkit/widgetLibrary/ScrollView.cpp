@@ -31,6 +31,7 @@ ScrollView::ScrollView(engine::Runtime& runtime, engine::Bounds frame, const Scr
     content_ = &topLeftCorner.add<Group>();
 
     on(engine::kTouch, *this, [this](const engine::TouchEvent& event) { return handleTouch(event); });
+    on(engine::kWheel, *this, [this](const engine::WheelEvent& event) { return handleWheel(event); });
     runtime.events().on(engine::kEnterFrame, *this, [this] { advanceFlick(); });
 }
 
@@ -68,6 +69,20 @@ void ScrollView::follow(const engine::TouchEvent& event) {
     if (style_.horizontalScrollDisabled) movement.x = 0;
     if (style_.verticalScrollDisabled) movement.y = 0;
     setContentPosition(getContentPosition() + movement);
+}
+
+bool ScrollView::handleWheel(const engine::WheelEvent& event) {
+    engine::Vec2 movement = contentToLocal(event.position + event.delta) - contentToLocal(event.position);
+    if (style_.verticalScrollDisabled && movement.x == 0) movement = {movement.y, 0};
+    if (style_.horizontalScrollDisabled) movement.x = 0;
+    if (style_.verticalScrollDisabled) movement.y = 0;
+    if (movement == engine::Vec2{}) return false;
+    // The finger has it.
+    if (touch_ && runtime().input().focus(*touch_) == this) return true;
+    velocity_ = {};
+    setContentPosition(getContentPosition() + movement);
+    previousPosition_ = getContentPosition();
+    return true;
 }
 
 void ScrollView::advanceFlick() {

@@ -1,5 +1,6 @@
 /// A window on content larger than itself, moved by dragging and running on after a flick. Content goes into
-/// `content()`, whose origin is the top left corner of what can be scrolled to.
+/// `content()`, whose origin is the top left corner of what can be scrolled to. The wheel moves it as a drag would,
+/// without running on; one that scrolls only sideways takes the usual vertical wheel for that.
 #pragma once
 
 #include <optional>
@@ -37,6 +38,7 @@ public:
 private:
     bool handleTouch(const engine::TouchEvent& event);
     void follow(const engine::TouchEvent& event);
+    bool handleWheel(const engine::WheelEvent& event);
     void advanceFlick();
 
     ScrollViewStyle style_;

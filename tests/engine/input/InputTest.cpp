@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/display/Shapes.h"
@@ -121,6 +122,35 @@ TEST_F(Touches, TapsAreCountedAndNeitherFollowADragNorLandOnWhatTheReleaseOpened
     tap(kMiddle);
     tap(kMiddle);
     EXPECT_THAT(counts, ElementsAre(1, 2, 1));
+}
+
+TEST_F(Touches, TheWheelGoesToWhatIsUnderThePointerAndBubblesLikeATouch) {
+    const auto hear = [this](DisplayObject& object, const std::string& name, bool handles) {
+        object.on(kWheel, object, [=, this](const WheelEvent& wheel) {
+            heard.push_back(fmt::format("{} {},{}", name, wheel.delta.x, wheel.delta.y));
+            return handles;
+        });
+    };
+    const auto turn = [this](Vec2 position) {
+        input.postWheel(position, {0, -30});
+        step();
+    };
+    Rect& bottom = addBox(stage());
+    hear(bottom, "bottom", true);
+    auto& list = stage().add<Group>();
+    hear(list, "list", false);
+    hear(addBox(list), "item", false);
+    listen(bottom, "touch");
+    turn(kMiddle);
+    turn(kFarAway);
+    EXPECT_THAT(takeHeard(), ElementsAre("item 0,-30", "list 0,-30", "bottom 0,-30"));
+
+    swallowTouches(addBox(stage()));
+    turn(kMiddle);
+    EXPECT_THAT(takeHeard(), IsEmpty());
+    input.setModal(&list);
+    turn(kMiddle);
+    EXPECT_THAT(takeHeard(), ElementsAre("item 0,-30", "list 0,-30"));
 }
 
 class Alerts : public Touches {

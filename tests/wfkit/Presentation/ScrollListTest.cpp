@@ -141,6 +141,35 @@ TEST_F(ScrollList, AFlickTurnsOnePageAndATieGoesToTheLaterItem) {
     EXPECT_EQ(focused(list), 2);
 }
 
+TEST_F(ScrollList, TheWheelDragsPagesWithinTheirEndsAndTheyLockOnceItRests) {
+    using engine::Vec2;
+    WFScrollList& list = addPages(3, 2);
+    const auto turn = [&](Vec2 delta, int times) {
+        for (int time = 0; time < times; ++time) {
+            runtime().input().postWheel({240, 160}, delta);
+            step();
+        }
+        advance(300ms);
+    };
+    // A notch of either wheel is a flick; a slow scroll settles on the nearest page.
+    for (const auto& [delta, times, page] : {std::tuple{Vec2{-32, 0}, 1, 3},
+                                             {Vec2{0, -32}, 1, 3},
+                                             {Vec2{0, 32}, 1, 2},
+                                             {Vec2{0, 32}, 30, 1},
+                                             {Vec2{-2, 0}, 40, 1},
+                                             {Vec2{-4, 0}, 40, 2},
+                                             {Vec2{0, 0.5}, 10, 2}}) {
+        turn(delta, times);
+        EXPECT_EQ(focused(list), page) << delta.x << "," << delta.y << " " << times;
+        EXPECT_EQ(list.getFocusedItem()->localToContent().x, 240);
+    }
+    touchDown({240, 160});
+    touchMove({220, 160});
+    const double held = list.itemsGroup().x;
+    turn({-32, 0}, 1);
+    EXPECT_EQ(list.itemsGroup().x, held) << "the finger has the list";
+}
+
 TEST_F(ScrollList, ANewFocusOrADragEndsTheGlideToTheLastFocus) {
     WFScrollList& list = addPages(3);
     list.focusOnItem(3, 1000ms);

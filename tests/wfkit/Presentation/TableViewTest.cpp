@@ -114,6 +114,28 @@ TEST_F(TableView, ReturnsFromPastItsEnds) {
     }
 }
 
+TEST_F(TableView, TheWheelMovesItBetweenItsEndsWithoutAFling) {
+    auto& list = newList(10);
+    const auto turn = [this](double delta) {
+        runtime().input().postWheel({100, 50}, {0, delta});
+        step();
+    };
+    for (const auto& [delta, rest] :
+         {std::pair{32.0, 0.0}, {-32.0, -32.0}, {-1000.0, -348.0}, {-32.0, -348.0}, {40.0, -308.0}}) {
+        turn(delta);
+        EXPECT_EQ(list.listItems().y, rest) << delta;
+    }
+    advance(1s);
+    EXPECT_EQ(list.listItems().y, -308);
+    EXPECT_THAT(idsOf(list), testing::Contains(10));
+    pull(-200);
+    advance(100ms);
+    turn(1000);
+    EXPECT_EQ(list.listItems().y, 0) << "a fling or a return is stopped";
+    advance(1s);
+    EXPECT_EQ(list.listItems().y, 0);
+}
+
 TEST_F(TableView, ResistsPastItsStartAndAPressStopsItsMotion) {
     auto& list = newList(100);
     touchDown({100, 50});

@@ -194,6 +194,29 @@ TEST_F(ButtonWidget, AScrollViewTakesTheTouchOverAndGlidesToItsEnd) {
     EXPECT_EQ(calls, Calls{});
 }
 
+TEST_F(ButtonWidget, TheWheelMovesAScrollViewWithinItsEndsWithoutGliding) {
+    auto& view = stage().insert(style().newScrollView({ScrollViewStyle{}, 140, 100, 200, 120, 200, 300}));
+    auto& sideways = stage().insert(style().newScrollView(
+        {ScrollViewStyle{.verticalScrollDisabled = true}, 140, 260, 200, 60, /*scrollWidth=*/500, {}}));
+    view.content().insert(style().newButton({.style = buttonStyle(), .x = 100, .y = 100}));
+    const auto turn = [this](Vec2 at, Vec2 delta) {
+        runtime().input().postWheel(at, delta);
+        step();
+    };
+    for (const auto& [delta, position] : {std::pair{Vec2{-32, -32}, Vec2{0, -32}},
+                                          {Vec2{0, 32}, Vec2{0, 0}},
+                                          {Vec2{0, -400}, Vec2{0, -180}},
+                                          {Vec2{0, -32}, Vec2{0, -180}}}) {
+        turn({240, 200}, delta);
+        EXPECT_EQ(view.getContentPosition(), position) << delta.x << "," << delta.y;
+    }
+    advance(1s);
+    EXPECT_EQ(view.getContentPosition(), (Vec2{0, -180}));
+    turn({240, 290}, {0, -32});
+    EXPECT_EQ(sideways.getContentPosition(), (Vec2{-32, 0}));
+    EXPECT_EQ(view.getContentPosition(), (Vec2{0, -180}));
+}
+
 TEST_F(ButtonWidget, AScrollViewWhoseTouchWasTakenAwayStartsAfreshWithTheNext) {
     auto& view = stage().insert(style().newScrollView({.style = ScrollViewStyle{}, .scrollHeight = 1000}));
     touchDown({240, 300});
