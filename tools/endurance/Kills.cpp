@@ -63,6 +63,9 @@ constexpr int kLongestKillsInARow = 3;
 /// After the save of the day's end: the results are shown and pay about a second later.
 constexpr Seconds kDayEndKillFrom{0.05};
 constexpr Seconds kDayEndKillTo{1.5};
+/// From the touch that starts the day, which lasts ten seconds: by then it has made the saves of its opening.
+constexpr auto kDayOpens = 5s;
+constexpr auto kLongestDay = 60s;
 /// After the touch that restocks, which takes a second: the day lasts ten seconds, and this ends well within it.
 constexpr Seconds kMiddayKillFrom{0.2};
 constexpr Seconds kMiddayKillTo{5};
@@ -134,10 +137,12 @@ public:
     int events() const { return events_count_; }
     int begun() const { return begun_; }
     int completed(const std::string& database) { return journals_[journalOf(database)].completed; }
-    /// Whether a file whose name holds this has come in.
-    bool hasArrived(std::string_view part) const {
-        return std::ranges::any_of(arrived_,
-                                   [part](const std::string& name) { return name.find(part) != std::string::npos; });
+    /// Whether a file of this database's name, other than the database and its journal, has come in: a copy kept
+    /// aside, or one being made.
+    bool hasRelativeArrived(const std::string& database) const {
+        return std::ranges::any_of(arrived_, [&](const std::string& name) {
+            return name.starts_with(database) && name != database && name != journalOf(database);
+        });
     }
 
 private:
@@ -478,8 +483,8 @@ private:
             FolderWatch watch(documents());
             const engine::Millis spread = kill == 0 ? kRepairSpread : kRestartSpread;
             const bool wasKilled = visit(watch, " sleep 1", [&](FolderWatch& seen, bool) {
-                // The first start begins its repair by keeping the damaged file aside; a later one may finish it.
-                if (kill == 0 ? !seen.hasArrived(".damaged-") : seen.events() == 0) return false;
+                // The first start begins its repair with a file beside tables.db; a later one may finish it.
+                if (kill == 0 ? !seen.hasRelativeArrived(SavedFiles::kTables) : seen.events() == 0) return false;
                 std::this_thread::sleep_for(spread * random_.real());
                 return true;
             });
@@ -521,24 +526,33 @@ private:
     // The day's end: the program starts a day, which ends by itself, and is killed in the second after that is saved.
 
     std::string startDayClicks() const {
-        return clickAt(places_.play, 1.5) + clickAt(places_.ready, 1.2) + clickAt(places_.start, 0.1);
+        return clickAt(places_.play, 1.5) + clickAt(places_.ready, 1.2) + clickAt(places_.start, 0);
     }
 
     void endDay() {
         const Standing& before = before_;
+        std::optional<Clock::time_point> started;
         std::optional<Clock::time_point> killAt;
         int commits = 0;
         FolderWatch watch(documents());
-        const auto wasKilled = visit(watch, startDayClicks() + " sleep 60", [&](FolderWatch& seen, bool) {
-            if (!killAt && seen.completed(SavedFiles::kTables) > commits) {
-                commits = seen.completed(SavedFiles::kTables);
-                if (nextDayIn(documents(), home_ / "peek.db") > before.game.day) {
-                    killAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                kDayEndKillFrom + (kDayEndKillTo - kDayEndKillFrom) * random_.real());
+        const auto wasKilled = visit(
+            watch, startDayClicks(),
+            [&](FolderWatch& seen, bool isStarted) {
+                if (isStarted && !started) started = Clock::now();
+                engine::require(!started || Clock::now() < *started + kLongestDay, "the day does not end");
+                // Nobody is served, so that after the day's opening nothing is saved until its end.
+                const bool isLate = started && Clock::now() > *started + kDayOpens;
+                if (!killAt && seen.completed(SavedFiles::kTables) > commits) {
+                    commits = seen.completed(SavedFiles::kTables);
+                    if (isLate && nextDayIn(documents(), home_ / "peek.db") > before.game.day) {
+                        killAt =
+                            Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                               kDayEndKillFrom + (kDayEndKillTo - kDayEndKillFrom) * random_.real());
+                    }
                 }
-            }
-            return killAt && Clock::now() >= *killAt;
-        });
+                return killAt && Clock::now() >= *killAt;
+            },
+            false);
         engine::require(wasKilled, "the day did not end");
         const Standing killed = examine(documents());
         tally_.inTheMiddle += killed.experience == before.experience;
