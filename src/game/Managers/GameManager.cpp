@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,7 @@
 #include "wfkit/Economy/WFCredits.h"
 #include "wfkit/Economy/WFTagsManager.h"
 #include "wfkit/Storage/WFSettings.h"
+#include "wfkit/Storage/WFTableToDisk.h"
 
 namespace game {
 namespace {
@@ -54,6 +56,7 @@ GameManager::GameManager(const GameContext& context, std::string key)
       eventChanceForLevel_(context.tags.parseTable("kEventChanceForLevel", parseEventChances)) {
     load();
     save();
+    settle();
 }
 
 GameConfigurations GameManager::getGameConfigurations() const {
@@ -125,7 +128,9 @@ void GameManager::updateProfitOfDay(int profit, int day) {
 }
 
 std::optional<int> GameManager::giveRewardForLevel(int level) {
+    record_.owed.levels.erase(level);
     if (!record_.levelRewards.insert(level).second) return std::nullopt;
+    const auto together = context_.tableToDisk.together();
 
     const bool isListed = level >= 1 && level <= std::ssize(diamondRewardForLevel_);
     const int diamonds =
@@ -134,6 +139,49 @@ std::optional<int> GameManager::giveRewardForLevel(int level) {
     context_.notifications.notify(kUpdateDiamondsAmount);
     save();
     return diamonds;
+}
+
+void GameManager::owe(const DayPayment& payment) {
+    const auto together = context_.tableToDisk.together();
+    settle();
+    record_.owed = payment;
+    save();
+}
+
+int GameManager::payOwedProfit() {
+    const int profit = std::exchange(record_.owed.profit, 0);
+    if (profit == 0) return 0;
+    const auto together = context_.tableToDisk.together();
+    context_.credits.addCredits(kCreditCoins, profit);
+    save();
+    updateProfitOfDay(2 * profit, record_.owed.day);
+    return profit;
+}
+
+ExperienceUpdate GameManager::addOwedExperience() {
+    ExperienceManager& experience = context_.experienceManager;
+    const int gain = std::exchange(record_.owed.experience, 0);
+    if (gain == 0) {
+        const double percent = experience.getCurrentExpPercent();
+        return {experience.getCurrentLevel(), experience.getCurrentLevel(), percent, percent};
+    }
+    const auto together = context_.tableToDisk.together();
+    const ExperienceUpdate update = experience.increaseExp(gain);
+    for (int level = update.initialLevel + 1; level <= update.finalLevel; ++level) {
+        if (!record_.levelRewards.contains(level)) record_.owed.levels.insert(level);
+    }
+    save();
+    return update;
+}
+
+void GameManager::settle() {
+    if (record_.owed.isSettled()) return;
+    const auto together = context_.tableToDisk.together();
+    payOwedProfit();
+    addOwedExperience();
+    for (const int level : std::set(record_.owed.levels)) giveRewardForLevel(level);
+    record_.owed = {};
+    save();
 }
 
 void GameManager::resetGame() {

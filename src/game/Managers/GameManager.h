@@ -1,5 +1,6 @@
-/// The state of the game between two days. It answers the configuration of the next day, stores what a day leaves, and
-/// saves every change at once as one record of the settings.
+/// The state of the game between two days. It answers the configuration of the next day, stores what a day leaves and
+/// what it still owes, and saves every change at once as one record of the settings. What a day owes is paid once:
+/// whatever of it is left at a start is paid then.
 #pragma once
 
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Managers/ExperienceManager.h"
 #include "game/Managers/GameConfigurations.h"
 #include "game/Managers/GameStateRecord.h"
 
@@ -44,6 +46,15 @@ public:
     /// Pays the diamonds for reaching a level and returns their number; nothing when they have been paid before.
     std::optional<int> giveRewardForLevel(int level);
 
+    /// Records what a day that ran to its end still has to pay. Whatever an earlier day still owed is paid first.
+    void owe(const DayPayment& payment);
+    const DayPayment& owed() const { return record_.owed; }
+    /// Pays the owed profit once more and stores the doubled profit as the day's; returns the coins paid.
+    int payOwedProfit();
+    /// Adds the owed experience, and notes the levels it reaches as owed until their diamonds are paid. Without owed
+    /// experience nothing changes.
+    ExperienceUpdate addOwedExperience();
+
     /// Back to day 1. Coins and diamonds above the starting amounts stay, and so does the freedom from advertisements.
     void resetGame();
 
@@ -58,6 +69,8 @@ private:
     DayClockParams dayClockParams() const;
     double chanceOfEvent() const;
     void resetCredits();
+    /// Pays all that is owed, in one save.
+    void settle();
     void load();
     void save();
 

@@ -76,6 +76,23 @@ StockRecord decodeStock(JsonView saved) {
     return stock;
 }
 
+Json encode(const DayPayment& owed) {
+    Json saved = {
+        {"day", owed.day}, {"experience", owed.experience}, {"profit", owed.profit}, {"levels", Json::object()}};
+    for (const int level : owed.levels) saved["levels"][std::to_string(level)] = true;
+    return saved;
+}
+
+DayPayment decodePayment(JsonView saved) {
+    DayPayment owed{.day = integerWithin(saved["day"], 0, kLargestPosition).value_or(0),
+                    .experience = integerWithin(saved["experience"], 0, kLargestTakings).value_or(0),
+                    .profit = integerWithin(saved["profit"], 0, kLargestTakings).value_or(0)};
+    for (const auto& [level, owing] : numberedFields(saved["levels"])) {
+        if (owing.boolean(false)) owed.levels.insert(level);
+    }
+    return owed;
+}
+
 }  // namespace
 
 Json encodeGameState(const GameStateRecord& record) {
@@ -88,6 +105,7 @@ Json encodeGameState(const GameStateRecord& record) {
     }
     for (const StyleSlot slot : kStyleSlots) saved["style"][nameOf(slot)] = record.style[slot].productName();
     for (const int level : record.levelRewards) saved["levelRewards"][std::to_string(level)] = true;
+    if (!record.owed.isSettled()) saved["owed"] = encode(record.owed);
     return saved;
 }
 
@@ -105,6 +123,7 @@ GameStateRecord decodeGameState(JsonView saved) {
     for (const auto& [level, paid] : numberedFields(saved["levelRewards"])) {
         if (paid.boolean(false)) record.levelRewards.insert(level);
     }
+    if (saved["owed"].exists()) record.owed = decodePayment(saved["owed"]);
     return record;
 }
 

@@ -44,6 +44,22 @@ struct DayRecord {
     int totalSatisfiedCustomer = 0;
 };
 
+/// What a day that ran to its end still has to pay. It is saved with the day, and each part is cleared in the same save
+/// that pays it: by the results tab, or else at the next start.
+struct DayPayment {
+    /// The day that earned it.
+    int day = 0;
+    /// Not yet added to the player's experience.
+    int experience = 0;
+    /// Coins still to be paid a second time, for the double-profit boost.
+    int profit = 0;
+    /// Levels that the experience has reached, whose diamonds are still to be paid.
+    std::set<int> levels;
+
+    bool isSettled() const { return experience == 0 && profit == 0 && levels.empty(); }
+    bool operator==(const DayPayment&) const = default;
+};
+
 struct GameStateRecord {
     /// The next day to play.
     int day = 1;
@@ -53,6 +69,8 @@ struct GameStateRecord {
     StyleRecord style;
     /// The player levels whose diamonds have been paid.
     std::set<int> levelRewards;
+    /// Saved only while something is owed.
+    DayPayment owed;
 
     bool operator==(const GameStateRecord&) const = default;
 };

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace wfkit {
 namespace {
@@ -46,6 +47,15 @@ std::string_view resultText(int code) {
     if (code == SQLITE_ROW) return "sqlite3_step() has another row ready";
     if (code == SQLITE_DONE) return "sqlite3_step() has finished executing";
     return code >= 0 && code < std::ssize(kResultTexts) ? kResultTexts[code] : sqlite3_errstr(code);
+}
+
+bool isLink(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+SqlError linkError(const std::string& path) {
+    return {SQLITE_CANTOPEN, fmt::format("'{}' is a symbolic link, which a database never follows", path)};
 }
 
 void check(int code) {
@@ -119,11 +129,17 @@ const SqlValue& SqlRow::operator[](std::string_view column) const {
 }
 
 Database::Database(const std::string& path, SqlTrace trace) : trace_(std::move(trace)) {
-    const int code = sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &handle_,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // A link could lead SQLite to create or change a file anywhere. Its journal is opened only on the first write,
+    // where SQLite refuses a link too, but with no word of why.
+    if (const std::string journal = path + "-journal"; !path.empty() && isLink(journal)) throw linkError(journal);
+    const int code = sqlite3_open_v2(
+        path.empty() ? ":memory:" : path.c_str(), &handle_,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (code == SQLITE_OK) return;
+    const bool link = sqlite3_extended_errcode(handle_) == SQLITE_CANTOPEN_SYMLINK;
     const std::string message = sqlite3_errmsg(handle_);
     close();
+    if (link) throw linkError(path);
     throw SqlError(code, fmt::format("Failed to establish_connection: Code: {}, Message: {}", code, message));
 }
 

@@ -81,7 +81,8 @@ class Database {
 public:
     static constexpr int kOk = 0;
 
-    /// Creates the file when it is missing. An empty path is a database in memory.
+    /// Creates the file when it is missing. An empty path is a database in memory. A database or journal that is a
+    /// symbolic link is refused, whether or not it leads anywhere.
     explicit Database(const std::string& path, SqlTrace trace = {});
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -38,9 +38,10 @@ std::string DamagedData::keepDatabase(std::string_view fileName, engine::Directo
     while (files_.exists(keptName(fileName, number), directory)) ++number;
     std::string name = keptName(fileName, number);
     try {
-        files_.rename(fileName, name, directory);
+        // The journal goes first: left behind, it would be taken for the journal of the database that comes next.
         const std::string journal = fmt::format("{}-journal", fileName);
         if (files_.exists(journal, directory)) files_.rename(journal, name + "-journal", directory);
+        files_.rename(fileName, name, directory);
     } catch (const engine::Error& error) {
         throw notKept(fileName, error);
     }

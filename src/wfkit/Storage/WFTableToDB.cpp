@@ -1,5 +1,7 @@
 #include "wfkit/Storage/WFTableToDB.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
@@ -26,13 +28,14 @@ std::vector<SqlRow> readableRows(Database& damaged, std::string_view sql, const 
 }  // namespace
 
 WFTableToDB::WFTableToDB(const engine::Files& files, ErrorHits& errors)
-    : errors_(errors),
+    : files_(files),
+      errors_(errors),
       damaged_(files, errors),
       rows_(layer_, "TableToDB", &TableToDB::id,
             {.dbFilename = "tables.db",
              .sql_create = "CREATE TABLE IF NOT EXISTS tabletodb "
                            "(id INTEGER PRIMARY KEY, file CHAR UNIQUE NOT NULL, content CHAR)"}),
-      database_(rows_, files, errors, [this](Database& damaged) { salvage(damaged); }) {
+      database_(rows_, files, errors, [this](Database& damaged, Database& repaired) { salvage(damaged, repaired); }) {
     rows_.has_p("file", &TableToDB::file).has_p("content", &TableToDB::content);
 }
 
@@ -54,6 +57,15 @@ Json WFTableToDB::read(std::string_view fileName, Directory directory) {
     errors_.send(fmt::format("WFTableToDB: File '{}' is not a JSON file.", fileName));
     damaged_.keepContent(fileName, directory, *row->content);
     return nullptr;
+}
+
+std::optional<std::string> WFTableToDB::missingDatabase(Directory directory) const {
+    std::string path = files_.resolve(rows_.options().dbFilename, directory);
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ignored);
+    const bool missing = status.type() == std::filesystem::file_type::not_found ||
+                         (std::filesystem::is_regular_file(status) && std::filesystem::file_size(path, ignored) == 0);
+    return missing ? std::optional(std::move(path)) : std::nullopt;
 }
 
 Json WFTableToDB::read(std::string_view fileName, Directory directory, const DefaultFile& defaultFile) {
@@ -92,14 +104,14 @@ bool WFTableToDB::writeTogether(const Tables& tables, Directory directory) {
 }
 
 /// One damaged page must not cost the player every table, so each row is fetched on its own, bypassing the index.
-void WFTableToDB::salvage(Database& damaged) {
+void WFTableToDB::salvage(Database& damaged, Database& repaired) {
     // Lets SQLite read a file that is shorter than its header says.
     readableRows(damaged, "PRAGMA writable_schema = ON");
     for (const SqlRow& key : readableRows(damaged, "SELECT id FROM tabletodb NOT INDEXED")) {
         for (const SqlRow& row : readableRows(damaged, "SELECT * FROM tabletodb WHERE id = ?", {key["id"]})) {
             if (!decodeJson(row["content"].text().value_or("")).is_structured()) continue;
-            rows_.execute("INSERT OR IGNORE INTO tabletodb (file, content) VALUES (?, ?)",
-                          {row["file"], row["content"]});
+            repaired.execute("INSERT OR IGNORE INTO tabletodb (file, content) VALUES (?, ?)",
+                             {row["file"], row["content"]});
         }
     }
 }

@@ -17,6 +17,10 @@ public:
     /// In one transaction.
     bool writeTogether(const Tables& tables, engine::Directory directory) override;
 
+    /// The path of the directory's "tables.db" when it is missing or empty, as no database that has been written is.
+    /// The first read makes a new one.
+    std::optional<std::string> missingDatabase(engine::Directory directory) const;
+
 private:
     struct TableToDB : PersistentObject {
         std::optional<std::int64_t> id;
@@ -27,8 +31,9 @@ private:
     std::optional<TableToDB> find_by_file(std::string_view fileName) {
         return rows_.findFirst(&TableToDB::file, fileName);
     }
-    void salvage(Database& damaged);
+    void salvage(Database& damaged, Database& repaired);
 
+    const engine::Files& files_;
     ErrorHits& errors_;
     DamagedData damaged_;
     PersistentSQLite layer_;

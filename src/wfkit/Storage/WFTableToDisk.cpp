@@ -83,8 +83,15 @@ Json WFTableToDisk::read(std::string_view filename, Directory directory) {
 Json WFTableToDisk::readSaved(std::string_view filename, Directory directory) {
     // The metadata can be lost on its own, and then the primary still holds the newest data.
     const std::optional<TableBackend> recorded = recordedBackend(filename, directory);
+    // Once read, a lost database is there again, and seems to have lost only this table.
+    const std::optional<std::string> lost =
+        recorded == TableBackend::kWFTableToDB ? tableToDB_->missingDatabase(directory) : std::nullopt;
     if (Json table = backend(recorded.value_or(config_.primary)).read(filename, directory); !table.is_null()) {
         return table;
+    }
+    if (lost) {
+        errors_.send(
+            fmt::format("WFTableToDisk: '{}' is missing or empty, although '{}' was saved in it", *lost, filename));
     }
     if (recorded) {
         errors_.send(

@@ -7,6 +7,10 @@ namespace {
 
 constexpr engine::Millis kBusyTimeout = 250ms;
 
+std::string journalOf(std::string_view name) {
+    return fmt::format("{}-journal", name);
+}
+
 }  // namespace
 
 std::optional<std::string> WFTableToDiskCommon::run(engine::Directory directory, std::string_view failureText,
@@ -22,7 +26,7 @@ std::optional<std::string> WFTableToDiskCommon::run(engine::Directory directory,
         return std::nullopt;
     } catch (const StorageError& error) {
         errors_.send(error.what());
-        return "its database is damaged and could not be kept aside";
+        return "its database is damaged and could not be kept aside or repaired";
     } catch (const engine::Error& error) {
         return error.what();
     }
@@ -42,18 +46,64 @@ void WFTableToDiskCommon::attempt(engine::Directory directory, std::string_view 
 }
 
 void WFTableToDiskCommon::replaceDamagedDatabase(engine::Directory directory) {
-    const std::string keptName = damaged_.keepDatabase(table_.options().dbFilename, directory);
-    if (!salvage_) return;
-    attempt(directory, fmt::format("{}: salvage of '{}' failed", table_.name(), keptName), [&] {
-        Database damaged(files_.resolve(keptName, directory));
-        salvage_(damaged);
-    });
+    if (salvage_) buildRepair(directory);
+    // The next open puts the copy in its place.
+    damaged_.keepDatabase(table_.options().dbFilename, directory);
+}
+
+void WFTableToDiskCommon::buildRepair(engine::Directory directory) {
+    const std::string& name = table_.options().dbFilename;
+    try {
+        discardRepair(directory);
+        Database damaged(files_.resolve(name, directory));
+        Database repaired(files_.resolve(repairName(), directory));
+        // The table is created in the transaction too, so that a copy cut short holds nothing.
+        repaired.execute("BEGIN IMMEDIATE");
+        repaired.execute(table_.options().sql_create);
+        salvage_(damaged, repaired);
+        repaired.execute("COMMIT");
+        if (const int code = repaired.close(); code != Database::kOk) throw SqlError(code);
+    } catch (const engine::Error& error) {
+        try {
+            discardRepair(directory);
+        } catch (const engine::Error&) {
+            // The next open removes it.
+        }
+        throw StorageError(name, fmt::format("it is damaged and could not be repaired: {}", error.what()));
+    }
+}
+
+void WFTableToDiskCommon::finishRepair(engine::Directory directory) {
+    const std::string repair = repairName();
+    if (!files_.exists(repair, directory)) return;
+    const std::string& name = table_.options().dbFilename;
+    if (files_.exists(name, directory) || files_.exists(journalOf(repair), directory)) return discardRepair(directory);
+    files_.rename(repair, name, directory);
+    errors_.send(fmt::format("WFTableToDisk: '{}' is repaired", files_.resolve(name, directory)));
+}
+
+void WFTableToDiskCommon::discardRepair(engine::Directory directory) {
+    const std::string repair = repairName();
+    files_.remove(repair, directory);
+    files_.remove(journalOf(repair), directory);
+}
+
+std::string WFTableToDiskCommon::repairName() const {
+    return fmt::format("{}-repair", table_.options().dbFilename);
 }
 
 void WFTableToDiskCommon::open_connection_with_directory(engine::Directory directory) {
     const std::string path = files_.resolve(table_.options().dbFilename, directory);
     if (table_.connection()) {
         errors_.send(fmt::format("{}: trying to re-open connection to database {}", table_.name(), path));
+    }
+    try {
+        if (salvage_) finishRepair(directory);
+    } catch (const engine::Error& error) {
+        // Opening would make a new, empty database in place of the copy.
+        errors_.send(
+            fmt::format("{}: the repair of '{}' could not be finished: {}", table_.name(), path, error.what()));
+        throw;
     }
     try {
         table_.establish_connection(path).setBusyTimeout(kBusyTimeout);

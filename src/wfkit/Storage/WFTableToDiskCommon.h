@@ -1,5 +1,11 @@
 /// Opens a storage database for one call and closes it again, so that no lock and no unwritten page outlives the call.
 /// A database that turns out damaged is kept aside, and the call is made again on a new one.
+///
+/// With a salvage, the new one is a repaired copy, built in one transaction as "NAME-repair" while the damaged one
+/// stays where it is. Only a whole copy is put in its place, after the damaged one is kept aside. A kill at any moment
+/// thus leaves the damaged database or a whole copy, and the next open finishes the repair or makes it again: a copy
+/// beside the damaged database, or with its journal beside it, was cut short and is removed, and a copy alone takes its
+/// place.
 #pragma once
 
 #include "wfkit/Persistent/PersistentSQLite.h"
@@ -9,8 +15,9 @@ namespace wfkit {
 
 class WFTableToDiskCommon {
 public:
-    /// Moves what can still be read from a damaged database into the new one, which is open.
-    using Salvage = std::function<void(Database& damaged)>;
+    /// Copies what can still be read from a damaged database into the repaired one. Both are open, and a failure to
+    /// write the copy throws.
+    using Salvage = std::function<void(Database& damaged, Database& repaired)>;
 
     WFTableToDiskCommon(PersistentTable& table, const engine::Files& files, ErrorHits& errors, Salvage salvage = {})
         : table_(table), files_(files), errors_(errors), damaged_(files, errors), salvage_(std::move(salvage)) {}
@@ -23,6 +30,10 @@ public:
 private:
     void attempt(engine::Directory directory, std::string_view failureText, const std::function<void()>& work);
     void replaceDamagedDatabase(engine::Directory directory);
+    void buildRepair(engine::Directory directory);
+    void finishRepair(engine::Directory directory);
+    void discardRepair(engine::Directory directory);
+    std::string repairName() const;
     void open_connection_with_directory(engine::Directory directory);
     void close_connection_with_log();
 

@@ -175,6 +175,40 @@ TEST_F(SavedGame, ALevelIsRewardedOnce) {
     EXPECT_EQ(balance(kCreditDiamonds), before + 9);
 }
 
+TEST_F(SavedGame, WhatADayStillOwesIsPaidAtTheNextStartAndOnlyThen) {
+    restartWithTag("kDiamondRewardForLevel", Json::parse(R"({"progression": [0, 2, 7]})"));
+    const double coins = balance(kCreditCoins);
+    const double diamonds = balance(kCreditDiamonds);
+    const int gain = static_cast<int>(context().experienceManager.getExperienceForLevel(3)) + 1;
+    manager().saveGame({.day = 1, .statistics = {50, 30, 100}});
+    manager().owe({.day = 1, .experience = gain, .profit = 30});
+    kill();
+    EXPECT_EQ(manager().owed(), DayPayment{});
+    EXPECT_EQ(balance(kCreditCoins), coins + 30);
+    EXPECT_EQ(balance(kCreditDiamonds), diamonds + 9);
+
+    // Paid in part, as the results tab does, and killed before the rest.
+    const int more = static_cast<int>(context().experienceManager.getExperienceForLevel(5)) - gain + 1;
+    manager().saveGame({.day = 2, .statistics = {40, 20, 100}});
+    manager().owe({.day = 2, .experience = more, .profit = 20});
+    EXPECT_EQ(manager().payOwedProfit(), 20);
+    EXPECT_EQ(manager().payOwedProfit(), 0);
+    const ExperienceUpdate update = manager().addOwedExperience();
+    EXPECT_EQ(update.finalLevel, update.initialLevel + 2);
+    EXPECT_THAT(manager().owed().levels, ElementsAre(update.initialLevel + 1, update.finalLevel));
+    ASSERT_TRUE(manager().giveRewardForLevel(update.initialLevel + 1));
+    kill();
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(manager().owed(), DayPayment{});
+        EXPECT_EQ(balance(kCreditCoins), coins + 30 + 20);
+        EXPECT_EQ(balance(kCreditDiamonds), diamonds + 9 + 7 + 7);
+        EXPECT_EQ(context().experienceManager.getCurrentExperience(), gain + more);
+        EXPECT_THAT(manager().getStatistics(), ElementsAre(DayStatistics{50, 60, 100}, DayStatistics{40, 40, 100}));
+        kill();
+    }
+    EXPECT_FALSE(runtime().files().exists("GameState.damaged-1", engine::Directory::kDocuments));
+}
+
 TEST_F(SavedGame, ABoostLastsUntilADayUsesIt) {
     const double interval = nextDay().customersData.newCustomerTime;
     context().products.buyProduct(*context().products.getProduct("kProductSocialMediaBoost"));

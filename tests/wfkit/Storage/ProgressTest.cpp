@@ -1,6 +1,8 @@
 /// A player's progress through restarts, crashes and damage, on the whole library and real databases.
 #include <filesystem>
+#include <map>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +18,7 @@ namespace {
 using support::SavedFiles;
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr std::size_t kPageSize = 4096;
@@ -94,6 +97,103 @@ TEST_F(Progress, ADatabaseCutAnywhereIsKeptAsideAndSavingGoesOn) {
         quit();
         std::filesystem::remove(saved.path("tables.db.damaged-1"));
     }
+}
+
+TEST_F(Progress, ARepairCutShortAnywhereIsFinishedByTheNextStart) {
+    // Every row is before the cut, and the index after it.
+    const std::string damaged = saved.read(SavedFiles::kTables).value().substr(0, 2 * kPageSize);
+    saved.write(SavedFiles::kTables, damaged);
+    EXPECT_EQ(coins(), 750);
+    quit();
+    const std::string repaired = saved.read(SavedFiles::kTables).value();
+
+    // The files as a kill leaves them at each moment of a repair.
+    const std::map<std::string, std::map<std::string, std::string>> moments = {
+        {"while the copy is built",
+         {{"tables.db", damaged},
+          {"tables.db-repair", repaired.substr(0, kPageSize)},
+          {"tables.db-repair-journal", damaged.substr(0, 512)}}},
+        {"once the copy is built", {{"tables.db", damaged}, {"tables.db-repair", repaired}}},
+        {"once the damaged one is kept", {{"tables.db.damaged-1", damaged}, {"tables.db-repair", repaired}}},
+    };
+    for (const auto& [moment, files] : moments) {
+        SCOPED_TRACE(moment);
+        for (const char* name : {"tables.db", "tables.db.damaged-1", "tables.db-repair"}) {
+            std::filesystem::remove(saved.path(name));
+        }
+        for (const auto& [name, content] : files) saved.write(name, content);
+        EXPECT_EQ(coins(), 750);
+        EXPECT_EQ(day(), 12);
+        quit();
+        EXPECT_THAT(saved.names(), ElementsAre(SavedFiles::kMetadata, "tables.db", "tables.db.damaged-1"));
+        EXPECT_EQ(saved.read("tables.db.damaged-1"), damaged);
+    }
+}
+
+TEST_F(Progress, ARepairWithoutRoomLeavesTheDamagedDatabaseToTheNextStart) {
+    const std::string damaged = saved.read(SavedFiles::kTables).value().substr(0, 2 * kPageSize);
+    saved.write(SavedFiles::kTables, damaged);
+    {
+        const support::FullDisk full;
+        EXPECT_THAT([&] { boot(); },
+                    testing::ThrowsMessage<engine::Error>(HasSubstr("could not be kept aside or repaired")));
+        kill();
+    }
+    EXPECT_EQ(device.timesPrinted("'tables.db' cannot be read (it is damaged and could not be repaired: "), 1);
+    EXPECT_THAT(saved.names(), ElementsAre(SavedFiles::kMetadata, "tables.db"));
+    EXPECT_EQ(saved.read(SavedFiles::kTables), damaged);
+
+    EXPECT_EQ(coins(), 750);
+    EXPECT_EQ(day(), 12);
+    EXPECT_EQ(saved.read("tables.db.damaged-1"), damaged);
+}
+
+TEST_F(Progress, ALinkInPlaceOfADatabaseIsNeverFollowed) {
+    const engine::Files files(device.paths);
+    const std::string outside = files.resolve("outside.db", engine::Directory::kTemporary);
+    const std::string tables = saved.read(SavedFiles::kTables).value();
+    const std::pair<std::string, bool> links[] = {
+        {"tables.db", false}, {"tables.db", true}, {"tables.db-journal", false}, {"WFTableToDiskMetadata.db", false}};
+    for (const auto& [link, leadsToADatabase] : links) {
+        SCOPED_TRACE(fmt::format("{} {}", link, leadsToADatabase ? "to a database" : "to nothing"));
+        if (leadsToADatabase) files.write("outside.db", engine::Directory::kTemporary, tables);
+        std::filesystem::remove(saved.path(link));
+        std::filesystem::create_symlink(outside, saved.path(link));
+        const std::string refusal =
+            fmt::format("'{}' is a symbolic link, which a database never follows", saved.path(link));
+        if (link.starts_with("tables.db")) {
+            EXPECT_THAT([&] { boot(); }, testing::ThrowsMessage<engine::Error>(HasSubstr(refusal)));
+        } else {
+            // Only a hint is lost.
+            EXPECT_EQ(coins(), 750);
+        }
+        EXPECT_GE(device.timesPrinted(refusal), 1);
+        quit();
+        EXPECT_EQ(files.read("outside.db", engine::Directory::kTemporary),
+                  leadsToADatabase ? std::optional(tables) : std::nullopt);
+
+        std::filesystem::remove(outside);
+        std::filesystem::remove(saved.path(link));
+        saved.write(SavedFiles::kTables, tables);
+    }
+    EXPECT_EQ(coins(), 750);
+    EXPECT_EQ(device.timesPrinted("damaged"), 0);
+}
+
+TEST_F(Progress, ALostDatabaseIsReportedOnceBeforeANewGame) {
+    for (const bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied);
+        std::filesystem::remove(saved.path(SavedFiles::kTables));
+        if (emptied) saved.write(SavedFiles::kTables, "");
+        EXPECT_EQ(coins(), 100);
+        EXPECT_EQ(day(), 1);
+        EXPECT_EQ(device.timesPrinted(fmt::format("WFTableToDisk: '{}' is missing or empty, although",
+                                                  saved.path(SavedFiles::kTables))),
+                  emptied ? 2 : 1);
+        context().credits.setCredits("coins", 750);
+        quit();
+    }
+    EXPECT_EQ(coins(), 750);
 }
 
 TEST_F(Progress, DamageDuringPlayLosesNothingThatIsInMemory) {

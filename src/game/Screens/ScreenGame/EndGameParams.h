@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Scenes.h"
+#include "game/Managers/GameStateRecord.h"
 
 namespace game {
 
@@ -22,5 +23,11 @@ struct EndGameParams : engine::SceneParams {
     /// Those who were served right and paid in coins.
     int totalSatisfiedCustomer = 0;
 };
+
+/// The sales weighted by the satisfaction, at least 1, and the bonus.
+int experienceForDay(const EndGameParams& results);
+/// What the day earns beyond the coins it took in: its experience, and its profit once more with the double-profit
+/// boost, unless that is a loss.
+DayPayment paymentFor(const EndGameParams& results);
 
 }  // namespace game

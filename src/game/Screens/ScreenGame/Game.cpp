@@ -1,7 +1,5 @@
 #include "game/Screens/ScreenGame/Game.h"
 
-#include <functional>
-
 #include "engine/Runtime.h"
 #include "game/GameContext.h"
 #include "game/Managers/GameManager.h"
@@ -14,6 +12,7 @@
 #include "wfkit/Analytics/WFAnalytics.h"
 #include "wfkit/Core/WFScreenDimensions.h"
 #include "wfkit/Presentation/WFAudio.h"
+#include "wfkit/Storage/WFTableToDisk.h"
 
 namespace game {
 
@@ -45,7 +44,12 @@ void Game::onStart() {
     line_.open();
     for (WFGameObject* piece : counter_.pieces()) piece->gameObject_start();
     context_.notifications.notify(kChangeTabNotification, Category::kMeats);
-    context_.gameManager.resetAllBoosts();
+    // Without boosts nothing of the day's own is saved yet, and a crash before its first takings plays it again.
+    if (configuration_.boosts != SessionBoosts{}) {
+        saveWith([this] { context_.gameManager.resetAllBoosts(); });
+    } else {
+        context_.gameManager.resetAllBoosts();
+    }
     reportStart();
 }
 
@@ -95,6 +99,7 @@ void Game::finish() {
     isFinished_ = true;
     listeners_.clear();
     chronometer_.stop();
+    context_.notifications.notify(kDayEndedNotification, *this);
     startTimer("dispatchGameOverTimer", 500ms, [this] {
         gameObject_stop();
         context_.notifications.notify(kGameOverNotification, *this);
@@ -118,7 +123,7 @@ void Game::customerEvent(const CustomerEvent& event) {
     switch (event.phase) {
         case CustomerEvent::Phase::kOnMakingOrder: break;
         case CustomerEvent::Phase::kOnRightOrder:
-            takings_.collect(customer, event.orderPrice);
+            saveWith([&] { takings_.collect(customer, event.orderPrice); });
             line_.removeCustomer(customer);
             break;
         case CustomerEvent::Phase::kOnWrongOrder:
@@ -130,7 +135,13 @@ void Game::customerEvent(const CustomerEvent& event) {
 }
 
 void Game::trayEventListener(const TrayEvent& event) {
-    if (event.stage == TrayEvent::Stage::kEnded) takings_.chargeRestock(*event.target);
+    if (event.stage == TrayEvent::Stage::kEnded) saveWith([&] { takings_.chargeRestock(*event.target); });
+}
+
+void Game::saveWith(const std::function<void()>& change) {
+    const auto together = context_.tableToDisk.together();
+    change();
+    context_.gameManager.saveGame(getSaveData());
 }
 
 void Game::changeTabListener(Category category) {

@@ -1,7 +1,13 @@
 /// One working day: the restaurant, the line, the counter and the clock. When the clock has run out nobody comes any
-/// more, and shortly after the last customer has left the day stops and posts `kGameOverNotification`.
+/// more; as the last customer leaves the day posts `kDayEndedNotification`, and shortly after it stops and posts
+/// `kGameOverNotification`.
+///
+/// From the first change that it makes to the player's balances (the boosts it uses, its takings and restocking) the
+/// day counts as played: each such change is saved in one transaction with the day as it stands, so that a crash
+/// keeps both or neither.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -39,6 +45,8 @@ private:
     void addEventListeners();
     void reportStart() const;
     void finish();
+    /// Makes the change and saves the day with it.
+    void saveWith(const std::function<void()>& change);
 
     void chronometerEvent(const wfkit::ChronometerEvent& event);
     void customerEvent(const CustomerEvent& event);

@@ -29,6 +29,8 @@ inline constexpr wfkit::LifecycleNotifications kGameObjectNotifications{
 inline constexpr wfkit::Notification<> kPauseNotification{"kPauseNotification"};
 inline constexpr wfkit::Notification<> kResumeNotification{"kResumeNotification"};
 inline constexpr wfkit::Notification<> kExitGameNotification{"kExitGameNotification"};
+/// As the last customer leaves after closing time; `kGameOverNotification` follows half a second later.
+inline constexpr wfkit::Notification<const Game&> kDayEndedNotification{"kDayEndedNotification"};
 inline constexpr wfkit::Notification<const Game&> kGameOverNotification{"kGameOverNotification"};
 
 // To the HUD, from the day.

@@ -13,6 +13,7 @@
 #include "game/WFConfig/WFAudioConfig.h"
 #include "wfkit/Presentation/WFAudio.h"
 #include "wfkit/Storage/WFSettings.h"
+#include "wfkit/Storage/WFTableToDisk.h"
 
 namespace game {
 
@@ -38,6 +39,7 @@ void ScreenGame::onEnter(const engine::SceneParams*) {
         observers_.push_back(
             context_.notifications.registerListener(notification, [this, handler] { (this->*handler)(); }));
     };
+    observe(kDayEndedNotification, &ScreenGame::endDay);
     observe(kGameOverNotification, &ScreenGame::gameOver);
     observe(kExitGameNotification, &ScreenGame::quitGame);
     observe(kPauseNotification, &ScreenGame::pauseGame);
@@ -97,21 +99,28 @@ void ScreenGame::quitGame() {
     fadeOutTo(tabScreenFile);
 }
 
-void ScreenGame::gameOver() {
-    systemEvents_.reset();
+void ScreenGame::endDay() {
+    // The day and what it still owes go in one save, so that a crash from here on counts it and pays it once.
+    const auto together = context_.tableToDisk.together();
     saveGame();
     const DayStatistics stored =
         GameManager::calculateStatisticsData(context_.gameManager.getStatisticsForNumberOfDays(1));
 
-    auto params = std::make_shared<EndGameParams>();
-    params->bonusXP = game_->takings().bonusXP();
-    params->day = game_->configuration().day;
-    params->totalSales = stored.income;
-    params->totalProfit = stored.profit;
-    params->totalSatisfaction = stored.satisfactionRate;
-    params->doubledProfit = game_->configuration().boosts.DoubleProfitsBoost;
-    params->totalSatisfiedCustomer = game_->takings().satisfiedCustomer();
-    fadeOutTo(tabScreenFile, std::move(params));
+    results_ = std::make_shared<EndGameParams>();
+    results_->bonusXP = game_->takings().bonusXP();
+    results_->day = game_->configuration().day;
+    results_->totalSales = stored.income;
+    results_->totalProfit = stored.profit;
+    results_->totalSatisfaction = stored.satisfactionRate;
+    results_->doubledProfit = game_->configuration().boosts.DoubleProfitsBoost;
+    results_->totalSatisfiedCustomer = game_->takings().satisfiedCustomer();
+    context_.gameManager.owe(paymentFor(*results_));
+}
+
+void ScreenGame::gameOver() {
+    systemEvents_.reset();
+    if (!results_) endDay();
+    fadeOutTo(tabScreenFile, results_);
 }
 
 }  // namespace game

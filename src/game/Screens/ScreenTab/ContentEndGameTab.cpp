@@ -1,8 +1,5 @@
 #include "game/Screens/ScreenTab/ContentEndGameTab.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/Runtime.h"
 #include "game/Managers/GameManager.h"
 #include "game/Screens/ScreenTab/CellStatusInfo.h"
@@ -12,18 +9,11 @@
 #include "game/WFConfig/WFAudioConfig.h"
 #include "game/WFConfig/WFRatingConfig.h"
 #include "wfkit/Analytics/WFAnalytics.h"
-#include "wfkit/Economy/WFCredits.h"
 #include "wfkit/Presentation/WFAudio.h"
 #include "wfkit/WFAds/WFAds.h"
 #include "wfkit/WFInteraction/WFRating.h"
 
 namespace game {
-
-int experienceForDay(const EndGameParams& results) {
-    // The order of the products decides the rounding: 100 sales at 29 % give 28.
-    const double earned = std::floor(std::max(results.totalSales, 0) * (results.totalSatisfaction * 0.01));
-    return std::max(static_cast<int>(earned), 1) + results.bonusXP;
-}
 
 ContentEndGameTab::ContentEndGameTab(const GameContext& context, const TabParams& tabParams,
                                      const EndGameParams& results)
@@ -58,9 +48,8 @@ void ContentEndGameTab::onStop() {
 }
 
 void ContentEndGameTab::payProfitAgain() {
-    context_.credits.addCredits(kCreditCoins, results_.totalProfit);
+    context_.gameManager.payOwedProfit();
     context_.notifications.notify(kUpdateCoinsAmount);
-    context_.gameManager.updateProfitOfDay(2 * results_.totalProfit, results_.day);
 }
 
 void ContentEndGameTab::reportDay() {
@@ -85,7 +74,7 @@ void ContentEndGameTab::stampProfit() {
 }
 
 const ExperienceUpdate& ContentEndGameTab::addExperience() {
-    if (!gain_) gain_ = context_.experienceManager.increaseExp(dayExperience_);
+    if (!gain_) gain_ = context_.gameManager.addOwedExperience();
     return *gain_;
 }
 

@@ -1,5 +1,7 @@
 /// The results of the day just played. Building it pays a doubled profit and reports the day. A second later the day's
 /// experience is added; however and whenever the player leaves, that and the levels it reaches are paid exactly once.
+/// It pays what the day left owed (`GameManager::owed`), so that whatever a crash keeps it from paying is paid at the
+/// next start instead, and nothing twice.
 #pragma once
 
 #include <map>
@@ -12,9 +14,6 @@
 namespace game {
 
 class CellStatusInfo;
-
-/// The sales weighted by the satisfaction, at least 1, and the bonus.
-int experienceForDay(const EndGameParams& results);
 
 class ContentEndGameTab final : public TabContent {
 public:

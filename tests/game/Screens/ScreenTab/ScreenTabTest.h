@@ -23,7 +23,7 @@ protected:
         menus.waitForScreen();
     }
 
-    /// Saves the next day as played, and enters with its results.
+    /// Saves the next day as played with what it owes, as the day does at its end, and enters with its results.
     void endDay(const DayStatistics& statistics, bool doubledProfit = false) {
         const auto results = std::make_shared<EndGameParams>();
         results->day = context().gameManager.getCurrentDay();
@@ -32,6 +32,7 @@ protected:
         results->totalSatisfaction = statistics.satisfactionRate;
         results->doubledProfit = doubledProfit;
         saveDays(1, statistics);
+        context().gameManager.owe(paymentFor(*results));
         enter(results);
     }
 
