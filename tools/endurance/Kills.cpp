@@ -231,8 +231,9 @@ int rowsIn(const fs::path& documents, const fs::path& scratch) {
     }
 }
 
-/// The next day to play as tables.db has it, from a copy: nothing when it cannot be read, as when a save is under way.
-std::optional<int> nextDayIn(const fs::path& documents, const fs::path& copy) {
+/// A number of the settings as tables.db has them, from a copy and without the game's repairs or payments: nothing
+/// when it cannot be read, as when a save is under way.
+std::optional<double> savedSetting(const fs::path& documents, const fs::path& copy, const std::string& pointer) {
     std::error_code error;
     fs::copy_file(documents / SavedFiles::kTables, copy, fs::copy_options::overwrite_existing, error);
     if (error) return std::nullopt;
@@ -242,9 +243,9 @@ std::optional<int> nextDayIn(const fs::path& documents, const fs::path& copy) {
             database.query("SELECT content FROM tabletodb WHERE file = ?", {std::string(wfkit::WFSettings::kFileName)});
         if (rows.empty()) return std::nullopt;
         const Json settings = Json::parse(rows.front()["content"].text().value_or(""), nullptr, false);
-        const Json::json_pointer day("/GameState/day");
-        if (!settings.contains(day) || !settings.at(day).is_number_integer()) return std::nullopt;
-        return settings.at(day).get<int>();
+        const Json::json_pointer field(pointer);
+        if (!settings.contains(field) || !settings.at(field).is_number()) return std::nullopt;
+        return settings.at(field).get<double>();
     } catch (const engine::Error&) {
         return std::nullopt;
     }
@@ -544,7 +545,7 @@ private:
                 const bool isLate = started && Clock::now() > *started + kDayOpens;
                 if (!killAt && seen.completed(SavedFiles::kTables) > commits) {
                     commits = seen.completed(SavedFiles::kTables);
-                    if (isLate && nextDayIn(documents(), home_ / "peek.db") > before.game.day) {
+                    if (isLate && savedSetting(documents(), home_ / "peek.db", "/GameState/day") > before.game.day) {
                         killAt =
                             Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                kDayEndKillFrom + (kDayEndKillTo - kDayEndKillFrom) * random_.real());
@@ -554,8 +555,9 @@ private:
             },
             false);
         engine::require(wasKilled, "the day did not end");
-        const Standing killed = examine(documents());
-        tally_.inTheMiddle += killed.experience == before.experience;
+        const auto paid =
+            savedSetting(documents(), home_ / "peek.db", "/GamePlayerLevelManagerSaveKey/currentExperience");
+        tally_.inTheMiddle += paid == before.experience;
 
         const Standing after = restart();
         const int day = before.game.day;
@@ -569,8 +571,8 @@ private:
         engine::require(after.experience == before.experience + experience,
                         fmt::format("day {} has paid {} experience in place of {}", day,
                                     after.experience - before.experience, experience));
-        const bool isLevelPaid = after.level > before.level && !before.game.levelRewards.contains(after.level);
-        const double diamonds = isLevelPaid ? nextLevelReward_.value_or(0) : 0;
+        engine::require(after.level == before.level + 1, fmt::format("day {} has not raised the level", day));
+        const double diamonds = nextLevelReward_.value_or(0);
         engine::require(
             after.diamonds == before.diamonds + diamonds,
             fmt::format("day {} has paid {} diamonds in place of {}", day, after.diamonds - before.diamonds, diamonds));

@@ -88,7 +88,7 @@ void runKills(Moment moment, int seed, const std::string& program) {
     switch (moment) {
         case Moment::kSaving: print("inside a transaction", "completed saves", "upgrades kept"); break;
         case Moment::kRepair: print("before every row was back", "damaged databases", "rows kept"); break;
-        case Moment::kDayEnd: print("before the experience was saved", "days ended", "experience paid"); break;
+        case Moment::kDayEnd: print("before the experience was paid", "days ended", "experience paid"); break;
         case Moment::kMidday: print("after the day saved a charge", "days cut short", "coins charged"); break;
     }
 }
