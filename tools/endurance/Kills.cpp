@@ -1,12 +1,12 @@
 #include "endurance/Kills.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <numeric>
 #include <set>
 #include <sstream>
 #include <thread>
