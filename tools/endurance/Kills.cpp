@@ -526,8 +526,9 @@ private:
 
     // The day's end: the program starts a day, which ends by itself, and is killed in the second after that is saved.
 
+    /// The title of a grown shop may take touches only a second or so after the window shows.
     std::string startDayClicks() const {
-        return clickAt(places_.play, 1.5) + clickAt(places_.ready, 1.2) + clickAt(places_.start, 0);
+        return " sleep 1.2" + clickAt(places_.play, 1.5) + clickAt(places_.ready, 1.2) + clickAt(places_.start, 0);
     }
 
     void endDay() {
