@@ -110,7 +110,7 @@ int run(int argc, char** argv) {
     auto* kills = parser.add_subcommand("kills", "SIGKILL while saving, repairing, at a day's end and in mid-day");
     kills->add_option("--program", program, "The game (default: beside this tool)")->check(CLI::ExistingFile);
     std::vector<std::string> moments;
-    kills->add_option("--moment", moments, "saving, repair, dayend or midday (default: all, one after the other)")
+    kills->add_option("--moment", moments, "Which kills, one kind after the other (default: all)")
         ->check(CLI::IsMember({"saving", "repair", "dayend", "midday"}));
     parser.add_subcommand("damage", "Every way of spoiling the saves");
     CLI11_PARSE(parser, argc, argv);
