@@ -2,6 +2,7 @@
 /// and a private temporary directory that lasts for one run.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "desktop/Posix.h"
@@ -13,6 +14,10 @@ namespace desktop {
 std::string findResources();
 /// Throws, naming the first file that the build listed and that is not there.
 void checkResources(const std::string& directory);
+/// The GL driver keeps compiled shaders in a file that it maps into memory, and dies of SIGBUS when the disk cannot
+/// hold what it writes there. Where that could happen, this turns its cache off for this run and gives the warning to
+/// print; call it before the first GL context is made, and before any thread starts.
+std::optional<std::string> keepShaderCacheOffAFullDisk();
 
 class Directories {
 public:

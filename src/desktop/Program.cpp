@@ -43,6 +43,7 @@ void play(const Options& options, const engine::ContentConfig& content, const Bo
 
     // A peer that hangs up is an error of that write, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
+    const std::optional<std::string> shaderCacheWarning = keepShaderCacheOffAFullDisk();
     QuitSignals signals;
     Window window(options.window, options.fullscreen);
     engine::Renderer renderer;
@@ -55,6 +56,7 @@ void play(const Options& options, const engine::ContentConfig& content, const Bo
     const std::shared_ptr<void> application = boot(runtime, settings.game);
 
     // Only now, so that a start that fails prints nothing but its cause.
+    if (shaderCacheWarning) device.log().print(*shaderCacheWarning);
     if (!hasSound) device.log().print("bunwick: warning: no audio device; playing without sound");
     window.show(resources + "/icon.png");
     runtime.sendSystemEvent({SystemEventType::kApplicationStart});

@@ -18,11 +18,21 @@ namespace {
 using engine::Json;
 using engine::require;
 
+/// Far more than any settings file needs, and little enough that walking the settings cannot run out of stack.
+constexpr int kMaximumDepth = 100;
+
 Json readJson(const std::string& path) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "re"), std::fclose);
     if (!file) throwSystemError("cannot be opened");
+    // The parser itself does not recurse; only what is done with its result would.
+    const auto limitDepth = [](int depth, Json::parse_event_t event, const Json&) {
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        require(!opens || depth < kMaximumDepth,
+                fmt::format("it is nested too deeply (over {} levels)", kMaximumDepth));
+        return true;
+    };
     try {
-        return Json::parse(file.get());
+        return Json::parse(file.get(), limitDepth);
     } catch (const Json::exception& error) {
         if (std::ferror(file.get())) throwSystemError("cannot be read");
         // What follows the library's own error number says where and why.

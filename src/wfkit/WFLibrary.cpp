@@ -16,6 +16,7 @@
 #include "wfkit/Presentation/WFBackKeyListeners.h"
 #include "wfkit/Presentation/WFI18n.h"
 #include "wfkit/Presentation/WFLoadingScreen.h"
+#include "wfkit/Presentation/WFSavingAlert.h"
 #include "wfkit/Presentation/WFStyle.h"
 #include "wfkit/Social/WFFB.h"
 #include "wfkit/Social/WFRegister.h"
@@ -57,8 +58,9 @@ void blockOutdatedBuild(const Context& context) {
 }  // namespace
 
 /// The members are built from top to bottom, and that is the boot order: loading screen, style, analytics, settings,
-/// saved-data version, rating, more games, advertising, audio, install report, shop, products, credits, debug aids,
-/// back key, social-network client. A service that an earlier one needs stands just before that one.
+/// saved-data version, texts and the alert that saving fails, rating, more games, advertising, audio, install report,
+/// shop, products, credits, debug aids, back key, social-network client. A service that an earlier one needs stands
+/// just before that one.
 struct WFLibrary::Services {
     Services(engine::Runtime& host, const LibraryConfig& given) : runtime(host), config(given) {}
     ~Services() { core.releaseDependents(); }
@@ -85,6 +87,7 @@ struct WFLibrary::Services {
     WFAnalytics analytics = boot<WFAnalytics>("WFAnalytics", context, settings, dataAuth, errorHits, config.analytics);
     const bool savedDataWasVersioned = bootStep("WFVersion", [this] { return initVersion(context, config.version); });
     WFI18n i18n = boot<WFI18n>("WFI18n", context, tableToDisk.tableToFile(), config.i18n);
+    const WFSavingAlert savingAlert{runtime, i18n, tableToDisk};
     const WFStoreRedirector storeRedirector{context, config.storeHosts};
     WFInteractionManager interactions =
         boot<WFInteractionManager>("WFInteractionManager", context, tableToDisk, config.interactions.get());

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 
 #include "DesktopTest.h"
 #include "desktop/DesktopDevice.h"
@@ -85,7 +86,12 @@ TEST_F(StartUp, OptionsAreReadAndBadOnesNamed) {
 }
 
 TEST_F(StartUp, ABadSettingsFileIsNamedWithItsFault) {
-    const std::pair<const char*, const char*> cases[] = {
+    const auto nested = [](std::size_t depth) {
+        std::string text;
+        for (std::size_t level = 0; level < depth; ++level) text += R"({"a": )";
+        return text + "0" + std::string(depth, '}');
+    };
+    const std::pair<std::string, const char*> cases[] = {
         {"", "not JSON"},
         {"{\n\"debug\": tru}", "line 2"},
         {"[]", "JSON object"},
@@ -94,6 +100,8 @@ TEST_F(StartUp, ABadSettingsFileIsNamedWithItsFault) {
         {R"({"device": {"platformVersion": 5}})", "device.platformVersion"},
         {R"({"device": {"platformName": "android"}})", "\"Android\""},
         {R"({"device": {"inches": [4, 0]}})", "device.inches"},
+        {"{\"a\": " + std::string(100, '[') + std::string(100, ']') + "}", "nested too deeply"},
+        {nested(100'000), "nested too deeply"},
     };
     for (const auto& [content, fault] : cases) {
         const std::string path = write("settings.json", content);
@@ -150,6 +158,25 @@ TEST_F(StartUp, DirectoriesArePrivateAndOnlyTheTemporaryOneGoes) {
     EXPECT_EQ(Directories("").paths().documents, paths.documents);
 }
 
+TEST_F(StartUp, FoldersThatThePlayerMadeKeepTheirMode) {
+    const fs::path readOnly = scratch / "read-only";
+    const fs::path outside = scratch / "outside";
+    fs::create_directories(readOnly / "bunwick");
+    fs::create_directories(outside);
+    fs::permissions(readOnly / "bunwick", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(outside, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directories(scratch / "linked");
+    fs::create_directory_symlink(outside, scratch / "linked/bunwick");
+    for (const fs::path& saves : {readOnly, scratch / "linked"}) {
+        setVariable("XDG_DATA_HOME", saves);
+        setVariable("XDG_CACHE_HOME", saves);
+        const fs::perms before = fs::status(saves / "bunwick").permissions();
+        const Directories directories("");
+        EXPECT_EQ(fs::status(saves / "bunwick").permissions(), before) << saves;
+    }
+    fs::permissions(readOnly / "bunwick", fs::perms::owner_all);
+}
+
 TEST_F(StartUp, ARunStartsOpensItsLinkAndExitsOnASignal) {
     const std::string settings = write("settings.json", R"({"debug": true, "device": {"platformName": "Android"}})");
     ASSERT_EQ(run({"--config", settings.c_str(), "--window", "400x800", "shop://data?a=1"}), 0) << printed;
@@ -172,6 +199,27 @@ TEST_F(StartUp, WithoutASoundDeviceTheGameWarnsOnceAndPlays) {
             std::exit(events.back().first == Type::kApplicationExit ? status : EXIT_FAILURE);
         },
         testing::ExitedWithCode(0), "^bunwick: warning: no audio device[^\n]*\n$");
+}
+
+TEST_F(StartUp, OnAFullDiskTheShaderCacheIsOffAndTheGamePlays) {
+    const fs::path full = scratch / "full";
+    fs::create_directory(full);
+    if (mount("tmpfs", full.c_str(), "tmpfs", 0, "size=1m") != 0) GTEST_SKIP() << "cannot mount a small disk here";
+    std::ofstream filler(full / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()) && filler.flush()) continue;
+    setVariable("XDG_CACHE_HOME", full);
+    setVariable("MESA_SHADER_CACHE_DIR", std::nullopt);
+    setVariable("MESA_SHADER_CACHE_DISABLE", std::nullopt);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const int status = run({});
+            std::cerr << printed;
+            std::exit(events.back().first == Type::kApplicationExit ? status : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(0), "^bunwick: warning: [^\n]*shader cache[^\n]*\n$");
+    umount2(full.c_str(), MNT_DETACH);
 }
 
 TEST_F(StartUp, AStartThatFailsIsOneLineAndNeverBootsTheGame) {

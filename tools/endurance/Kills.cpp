@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "desktop/Posix.h"
+#include "endurance/Process.h"
 #include "engine/display/Screen.h"
 #include "game/Constants.h"
 #include "game/Managers/ExperienceManager.h"
@@ -73,42 +74,6 @@ constexpr Seconds kMiddayKillTo{5};
 std::string journalOf(const std::string& database) {
     return database + "-journal";
 }
-
-/// A child process, which is killed when this goes.
-class Process {
-public:
-    Process(std::vector<std::string> arguments, const fs::path& errorFile) : id_(fork()) {
-        if (id_ < 0) desktop::throwSystemError("cannot start " + arguments.front());
-        if (id_ > 0) return;
-        std::vector<char*> pointers;
-        for (std::string& argument : arguments) pointers.push_back(argument.data());
-        pointers.push_back(nullptr);
-        if (std::freopen(errorFile.c_str(), "w", stderr)) execvp(pointers.front(), pointers.data());
-        _exit(EXIT_FAILURE);
-    }
-    Process(const Process&) = delete;
-    Process& operator=(const Process&) = delete;
-    ~Process() { kill(); }
-
-    void signal(int number) const {
-        if (!status_) ::kill(id_, number);
-    }
-    void kill() {
-        signal(SIGKILL);
-        reap(0);
-    }
-    /// Nothing while it runs.
-    std::optional<int> status() { return reap(WNOHANG); }
-
-private:
-    std::optional<int> reap(int options) {
-        if (int status = 0; !status_ && waitpid(id_, &status, options) == id_) status_ = status;
-        return status_;
-    }
-
-    pid_t id_;
-    std::optional<int> status_;
-};
 
 /// What happens in the saves folder. A save begins when its database's journal appears, and is complete when that is
 /// deleted.

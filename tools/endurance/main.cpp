@@ -8,6 +8,7 @@
 #include <CLI/Formatter.hpp>
 #include <fmt/core.h>
 
+#include "endurance/FullDisk.h"
 #include "endurance/Kills.h"
 #include "endurance/Trials.h"
 #include "engine/core/Diagnostics.h"
@@ -112,6 +113,8 @@ int run(int argc, char** argv) {
     std::vector<std::string> moments;
     kills->add_option("--moment", moments, "Which kills, one kind after the other (default: all)")
         ->check(CLI::IsMember({"saving", "repair", "dayend", "midday"}));
+    auto* full = parser.add_subcommand("fulldisk", "A disk that fills and empties while the game plays");
+    full->add_option("--program", program, "The game (default: beside this tool)")->check(CLI::ExistingFile);
     parser.add_subcommand("damage", "Every way of spoiling the saves");
     CLI11_PARSE(parser, argc, argv);
 
@@ -137,6 +140,8 @@ int run(int argc, char** argv) {
         }
         fmt::print("{} of {} passed\n", passed, total);
         return passed == total ? EXIT_SUCCESS : EXIT_FAILURE;
+    } else if (*full) {
+        trials.run = [&program](int) { starveWhilePlaying(program); };
     } else {
         const std::vector<support::Damage>& cases = damage.emplace().cases();
         const int left = std::max(0, static_cast<int>(cases.size()) - trials.first + 1);

@@ -1,5 +1,6 @@
 #include "wfkit/Persistent/Database.h"
 
+#include <cerrno>
 #include <cmath>
 #include <memory>
 
@@ -102,6 +103,23 @@ bool SqlError::isDamage() const {
     return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB;
 }
 
+bool SqlError::isFull() const {
+    // A file that has reached its largest allowed size fails its write as a disk that is full does not.
+    const bool systemFull = systemError_ == ENOSPC || systemError_ == EDQUOT || systemError_ == EFBIG;
+    return code_ == SQLITE_FULL || (code_ == SQLITE_IOERR && systemFull);
+}
+
+bool SqlError::isReadOnly() const {
+    // A file that cannot be made, such as the journal in a folder that cannot be written, cannot be opened.
+    const bool systemReadOnly = systemError_ == EROFS || systemError_ == EACCES || systemError_ == EPERM;
+    return code_ == SQLITE_READONLY || code_ == SQLITE_PERM || code_ == SQLITE_CANTOPEN ||
+           (code_ == SQLITE_IOERR && systemReadOnly);
+}
+
+bool SqlError::isLocked() const {
+    return code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED;
+}
+
 std::optional<std::int64_t> SqlValue::integer() const {
     if (const auto* whole = std::get_if<std::int64_t>(&value_)) return *whole;
     const auto* real = std::get_if<double>(&value_);
@@ -167,7 +185,7 @@ void Database::forEachRow(std::string_view sql, const SqlValues& values, const s
 
     int code = SQLITE_OK;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) visit(currentRow(statement));
-    if (code != SQLITE_DONE) throw SqlError(code);
+    if (code != SQLITE_DONE) throw SqlError(code, sqlite3_system_errno(handle_));
 }
 
 std::int64_t Database::lastInsertRowId() const {

@@ -26,14 +26,23 @@ public:
     SqlError(int code, const std::string& text) : Error(text), code_(code) {}
     /// "exec failed: ", the code and what it means.
     explicit SqlError(int code);
+    /// With the system's error number, for a failure of the file itself.
+    SqlError(int code, int systemError) : SqlError(code) { systemError_ = systemError; }
 
     /// SQLite's result code.
     int code() const { return code_; }
     /// The file is not a sound database, as opposed to one that is locked, full or out of reach.
     bool isDamage() const;
+    /// The disk, or the file's quota, has no room for what was written.
+    bool isFull() const;
+    /// The file, its folder or its disk may be read but not written.
+    bool isReadOnly() const;
+    /// Another connection, maybe of another program, held a lock for longer than the wait allowed.
+    bool isLocked() const;
 
 private:
     int code_;
+    int systemError_ = 0;
 };
 
 /// NULL, a whole number, a real number or a text.

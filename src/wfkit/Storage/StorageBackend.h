@@ -26,6 +26,12 @@ public:
     StorageError(std::string_view fileName, std::string_view reason);
 };
 
+/// Why a write did not reach the disk, in the terms that the player is told.
+enum class SaveFault { kNoRoom, kReadOnly, kLocked, kOther };
+
+/// Of the system's error number.
+SaveFault saveFaultOf(int errorNumber);
+
 /// Whether a change is saved at once, or left to the next save, the next suspend or the exit.
 enum class Save { kNow, kLater };
 
@@ -47,9 +53,13 @@ public:
 
     /// Tables by name, which must outlive the call.
     using Tables = std::vector<std::pair<std::string_view, std::reference_wrapper<const engine::Json>>>;
-    /// Where the backend can, either all of them are written or none is. Here each is written on its own, and false
-    /// means that one at least keeps its old content.
-    virtual bool writeTogether(const Tables& tables, engine::Directory directory);
+    /// Where the backend can, either all of them are written or none is. Here each is written on its own. Empty when
+    /// all were written; otherwise why one at least keeps its old content.
+    virtual std::optional<SaveFault> writeTogether(const Tables& tables, engine::Directory directory);
+
+protected:
+    /// Why the last `write` that gave false failed, where the backend can tell.
+    virtual SaveFault lastWriteFault() const { return SaveFault::kOther; }
 };
 
 }  // namespace wfkit

@@ -76,10 +76,10 @@ Json WFTableToDB::read(std::string_view fileName, Directory directory, const Def
 }
 
 bool WFTableToDB::write(const Json& table, std::string_view fileName, Directory directory) {
-    return writeTogether({{fileName, table}}, directory);
+    return !writeTogether({{fileName, table}}, directory);
 }
 
-bool WFTableToDB::writeTogether(const Tables& tables, Directory directory) {
+std::optional<SaveFault> WFTableToDB::writeTogether(const Tables& tables, Directory directory) {
     for (const auto& [fileName, table] : tables) {
         engine::require(table.get().is_structured(), "ERROR : WFTableToDB : write - table to write is nil!");
     }
@@ -100,7 +100,7 @@ bool WFTableToDB::writeTogether(const Tables& tables, Directory directory) {
         }
         if (together) rows_.execute("COMMIT");
     });
-    return !failure;
+    return failure ? std::optional(database_.lastFault()) : std::nullopt;
 }
 
 /// One damaged page must not cost the player every table, so each row is fetched on its own, bypassing the index.

@@ -15,7 +15,7 @@ public:
     bool write(const engine::Json& table, std::string_view fileName,
                engine::Directory directory = engine::Directory::kDocuments) override;
     /// In one transaction.
-    bool writeTogether(const Tables& tables, engine::Directory directory) override;
+    std::optional<SaveFault> writeTogether(const Tables& tables, engine::Directory directory) override;
 
     /// The path of the directory's "tables.db" when it is missing or empty, as no database that has been written is.
     /// The first read makes a new one.

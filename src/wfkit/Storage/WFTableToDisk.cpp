@@ -40,7 +40,10 @@ bool isRetyped(const Json& before, const Json& after) {
 template <class Changes>
 bool WFTableToDisk::store(const Changes& changes) {
     for (const auto& [location, data] : changes) {
-        if (!keepIfRetyped(data, location)) return false;
+        if (!keepIfRetyped(data, location)) {
+            lastFault_ = SaveFault::kOther;
+            return false;
+        }
     }
     std::map<Directory, StorageBackend::Tables> byDirectory;
     for (const auto& [location, data] : changes) {
@@ -52,7 +55,10 @@ bool WFTableToDisk::store(const Changes& changes) {
     }
     bool written = true;
     for (const auto& [directory, tables] : byDirectory) {
-        written = backend(config_.primary).writeTogether(tables, directory) && written;
+        if (const std::optional<SaveFault> fault = backend(config_.primary).writeTogether(tables, directory)) {
+            lastFault_ = *fault;
+            written = false;
+        }
     }
     return written;
 }
@@ -126,6 +132,7 @@ void WFTableToDisk::write(const Json& data, std::string_view filename, Directory
         // The usual case, written without a copy.
         const std::array<std::pair<const Location&, const Json&>, 1> change{{{location, data}}};
         if (!store(change)) unsaved_.push_back({{std::move(location), data}});
+        announceIfChanged(false);
     } else {
         submit({{std::move(location), data}});
     }
@@ -179,6 +186,7 @@ bool WFTableToDisk::keepIfRetyped(const Json& data, const Location& location) {
 }
 
 void WFTableToDisk::submit(Group group) {
+    const bool wasFailing = !unsaved_.empty();
     // A failed group may hold a change that is only sound with this one, so both go out together.
     for (auto unsaved = unsaved_.begin(); unsaved != unsaved_.end();) {
         if (std::ranges::any_of(*unsaved, [&group](const auto& table) { return group.contains(table.first); })) {
@@ -190,9 +198,18 @@ void WFTableToDisk::submit(Group group) {
     }
     if (!store(group)) {
         unsaved_.push_back(std::move(group));
-        return;
+    } else {
+        std::erase_if(unsaved_, [this](const Group& unsaved) { return store(unsaved); });
     }
-    std::erase_if(unsaved_, [this](const Group& unsaved) { return store(unsaved); });
+    announceIfChanged(wasFailing);
+}
+
+std::optional<SaveFault> WFTableToDisk::saveFault() const {
+    return unsaved_.empty() ? std::nullopt : std::optional(lastFault_);
+}
+
+void WFTableToDisk::announceIfChanged(bool wasFailing) {
+    if (wasFailing != !unsaved_.empty()) savingChanged.emit(saveFault());
 }
 
 }  // namespace wfkit

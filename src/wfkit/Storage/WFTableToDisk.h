@@ -4,7 +4,8 @@
 /// A read gives null only when it is safe to go on with defaults: nothing was saved, or what was is damaged and has
 /// been kept aside. Otherwise it throws `StorageError`, which at start stops the game. A write never throws for the
 /// disk's faults: they are reported, the old content stays, and the table is written again with the next save of any
-/// table.
+/// table. Saving fails from a write that fails until every change waiting has been written; `savingChanged` tells of
+/// each turn between the two.
 ///
 /// An owner takes the default for a field of the wrong type, and sooner or later saves over it. So the first write that
 /// changes the type of a field that was read keeps the table aside as it was found.
@@ -19,6 +20,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/core/Subscription.h"
 #include "wfkit/Storage/WFTableToDiskConfig.h"
 #include "wfkit/Storage/WFTableToFile.h"
 
@@ -52,6 +54,11 @@ public:
     };
     Together together() { return Together(*this); }
 
+    /// Empty while saving works; otherwise why the last attempt failed.
+    std::optional<SaveFault> saveFault() const;
+    /// Gets `saveFault` when saving starts to fail, and when it works again. A retry that fails again is no change.
+    engine::Signal<std::optional<SaveFault>> savingChanged;
+
     /// For a document that was read, but holds something its owner cannot use and is about to overwrite.
     void keepAside(const engine::Json& data, std::string_view filename);
 
@@ -73,6 +80,7 @@ private:
     /// Of a group, or of any range of (location, table) pairs.
     template <class Changes>
     bool store(const Changes& changes);
+    void announceIfChanged(bool wasFailing);
 
     WFTableToDiskConfig config_;
     ErrorHits& errors_;
@@ -86,6 +94,8 @@ private:
     std::map<Location, std::unique_ptr<engine::Json>> found_;
     /// The writes whose last attempt failed, each group whole. No table is in two of them.
     std::vector<Group> unsaved_;
+    /// Of the last write that failed.
+    SaveFault lastFault_ = SaveFault::kOther;
     /// The writes of the `Together` that is open.
     Group held_;
     int togetherDepth_ = 0;

@@ -26,8 +26,16 @@ std::optional<std::string> WFTableToDiskCommon::run(engine::Directory directory,
         return std::nullopt;
     } catch (const StorageError& error) {
         errors_.send(error.what());
+        lastFault_ = SaveFault::kOther;
         return "its database is damaged and could not be kept aside or repaired";
+    } catch (const SqlError& error) {
+        lastFault_ = error.isFull()       ? SaveFault::kNoRoom
+                     : error.isReadOnly() ? SaveFault::kReadOnly
+                     : error.isLocked()   ? SaveFault::kLocked
+                                          : SaveFault::kOther;
+        return error.what();
     } catch (const engine::Error& error) {
+        lastFault_ = SaveFault::kOther;
         return error.what();
     }
 }

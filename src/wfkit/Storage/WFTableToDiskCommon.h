@@ -26,6 +26,8 @@ public:
     /// has been reported by then: one of `work` itself as "`failureText`: reason".
     std::optional<std::string> run(engine::Directory directory, std::string_view failureText,
                                    const std::function<void()>& work);
+    /// Why the last `run` that failed did so.
+    SaveFault lastFault() const { return lastFault_; }
 
 private:
     void attempt(engine::Directory directory, std::string_view failureText, const std::function<void()>& work);
@@ -42,6 +44,7 @@ private:
     ErrorHits& errors_;
     DamagedData damaged_;
     Salvage salvage_;
+    SaveFault lastFault_ = SaveFault::kOther;
 };
 
 }  // namespace wfkit

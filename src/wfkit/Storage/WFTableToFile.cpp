@@ -131,6 +131,7 @@ bool WFTableToFile::readsBackAs(std::string_view text, std::string_view fileName
 }
 
 std::string WFTableToFile::reportFailure(std::string_view what, int code) {
+    lastErrorNumber_ = code;
     std::string reason = code == 0 ? "Unk" : std::generic_category().message(code);
     errors_.send(fmt::format("WFTableToFile: Failed to {}. Code {}, Reason: {}", what, code == 0 ? -1 : code, reason));
     return reason;

@@ -18,6 +18,8 @@ public:
                engine::Directory directory = engine::Directory::kDocuments) override;
 
 private:
+    SaveFault lastWriteFault() const override { return saveFaultOf(lastErrorNumber_); }
+
     std::optional<std::string> readText(std::string_view fileName, engine::Directory directory);
     bool writeText(std::string_view text, std::string_view fileName, engine::Directory directory);
     bool replaceText(std::string_view text, std::string_view fileName, engine::Directory directory);
@@ -28,6 +30,8 @@ private:
     const engine::Files& files_;
     ErrorHits& errors_;
     DamagedData damaged_;
+    /// Of the last failure reported.
+    int lastErrorNumber_ = 0;
 };
 
 }  // namespace wfkit

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/Dialogs.h"
 #include "support/engine/RecordingTracker.h"
 #include "support/wfkit/LibraryTest.h"
 #include "support/wfkit/SavedFiles.h"
@@ -228,6 +229,35 @@ TEST_F(Progress, AChangeThatCouldNotBeWrittenGoesOutWithTheNextSave) {
     context().settings.write("day", 13);
     kill();
     EXPECT_EQ(coins(), 800);
+}
+
+TEST_F(Progress, ThePlayerIsToldOnceEachTimeSavingStartsToFail) {
+    const auto alertShown = [&] {
+        const engine::Alert* alert = runtime().dialogs().currentAlert();
+        return alert ? alert->title + ": " + alert->message : "";
+    };
+    boot();
+    {
+        const auto lock = saved.lock(SavedFiles::kTables);
+        context().credits.addCredits("coins", 1);
+        EXPECT_THAT(alertShown(), AllOf(HasSubstr("Progress not saved"), HasSubstr("Another program")));
+        answerAlert("OK");
+        context().credits.addCredits("coins", 1);
+        EXPECT_EQ(alertShown(), "");
+    }
+    context().credits.addCredits("coins", 1);
+    EXPECT_EQ(alertShown(), "");
+    {
+        const support::FullDisk full;
+        context().credits.addCredits("coins", 1);
+        context().credits.addCredits("coins", 1);
+    }
+    EXPECT_THAT(alertShown(), HasSubstr("The disk is full"));
+    snapshot("saving-fails");
+    answerAlert("OK");
+    EXPECT_EQ(alertShown(), "");
+    quit();
+    EXPECT_EQ(coins(), 755);
 }
 
 TEST_F(Progress, ChangesLeftForLaterAreSavedOnSuspendAndOnExit) {

@@ -122,6 +122,27 @@ TEST_F(TableToDisk, AFailedWriteLeavesTheOldContentAndGoesOutWithTheNextSave) {
     EXPECT_EQ(saved.row("a.json"), kNew.dump());
 }
 
+TEST_F(TableToDisk, SavingTellsWhenItStartsToFailWhyAndWhenItWorksAgain) {
+    std::vector<std::optional<SaveFault>> told;
+    const engine::Subscription listening = storage.savingChanged.connect([&](auto fault) { told.push_back(fault); });
+    storage.write(kOld, "a.json");
+    {
+        const auto lock = saved.lock(SavedFiles::kTables);
+        storage.write(kNew, "a.json");
+        storage.write(kNew, "b.json");
+        EXPECT_EQ(storage.saveFault(), SaveFault::kLocked);
+    }
+    storage.write(kOld, "c.json");
+    EXPECT_EQ(storage.saveFault(), std::nullopt);
+    {
+        const support::FullDisk fullDisk;
+        storage.write(kNew, "c.json");
+        const auto together = storage.together();
+        storage.write(kNew, "d.json");
+    }
+    EXPECT_EQ(told, (std::vector<std::optional<SaveFault>>{SaveFault::kLocked, std::nullopt, SaveFault::kNoRoom}));
+}
+
 TEST_F(TableToDisk, AFailedWriteNeverOvertakesALaterOne) {
     {
         const support::FullDisk fullDisk;

@@ -1,0 +1,32 @@
+/// Tells the player, above whatever screen is up, that their progress cannot be saved and why. It says so once each
+/// time saving starts to fail: the retries that fail after it say nothing, and only a failure after a save that worked
+/// says it again.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Subscription.h"
+#include "engine/ui/Dialogs.h"
+#include "wfkit/Storage/StorageBackend.h"
+
+namespace wfkit {
+
+class WFI18n;
+class WFTableToDisk;
+
+class WFSavingAlert : public engine::Trackable {
+public:
+    /// Says so at once when saving already fails.
+    WFSavingAlert(engine::Runtime& runtime, const WFI18n& i18n, WFTableToDisk& storage);
+
+private:
+    void show(SaveFault fault);
+
+    engine::Runtime& runtime_;
+    const WFI18n& i18n_;
+    engine::Subscription changes_;
+    /// While it is open: a newer one replaces it.
+    std::optional<engine::Dialogs::AlertId> shown_;
+};
+
+}  // namespace wfkit
