@@ -55,7 +55,8 @@ constexpr auto kLongestVisit = 120s;
 constexpr const char* kDatabases[] = {SavedFiles::kTables, SavedFiles::kMetadata};
 constexpr std::string_view kGameState = "GameState";
 
-constexpr int kSavingKillsPerSeed = 10;
+/// Few, so that one seed of each kind makes a short round.
+constexpr int kSavingKillsPerSeed = 5;
 /// A repair of the saves of a grown shop takes a few milliseconds; the kill falls anywhere in it, or a little after.
 constexpr engine::Millis kRepairSpread = 12ms;
 /// A start that finishes an earlier repair may do so later in its start.

@@ -35,10 +35,10 @@ constexpr int kDaysToSettle = 10;
 /// The day's line in the records is all that may stay.
 constexpr double kHeapBytesPerDay = 2048;
 
-/// Seeds of each kind of kill in a full run: the saves are killed ten times a seed, a repair up to three times, and a
+/// Seeds of each kind of kill in a full run: the saves are killed five times a seed, a repair up to three times, and a
 /// day once.
 constexpr std::pair<Moment, int> kKillSeeds[] = {
-    {Moment::kSaving, 20}, {Moment::kRepair, 20}, {Moment::kDayEnd, 20}, {Moment::kMidday, 20}};
+    {Moment::kSaving, 40}, {Moment::kRepair, 20}, {Moment::kDayEnd, 20}, {Moment::kMidday, 20}};
 
 void useSandboxOnOddSeeds(support::GameRig& rig, int seed) {
     if (seed % 2 == 1) rig.settingsJson = support::sandboxSettings();
