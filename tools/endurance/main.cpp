@@ -1,4 +1,5 @@
 /// The long endurance runs; tests/play has short ones of the same code. See docs/endurance.md.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -34,8 +35,10 @@ constexpr int kDaysToSettle = 10;
 /// The day's line in the records is all that may stay.
 constexpr double kHeapBytesPerDay = 2048;
 
-/// Before the upgrades in view run out.
-constexpr int kKillsPerSeed = 10;
+/// Seeds of each kind of kill in a full run: the saves are killed five times a seed, a repair up to three times, and a
+/// day once.
+constexpr std::pair<Moment, int> kKillSeeds[] = {
+    {Moment::kSaving, 40}, {Moment::kRepair, 20}, {Moment::kDayEnd, 20}, {Moment::kMidday, 20}};
 
 void useSandboxOnOddSeeds(support::GameRig& rig, int seed) {
     if (seed % 2 == 1) rig.settingsJson = support::sandboxSettings();
@@ -77,10 +80,18 @@ void runDays(int seed, int days) {
     engine::require(days <= kDaysToSettle || growth <= kHeapBytesPerDay * (days - kDaysToSettle), "the memory grows");
 }
 
-void runKills(int seed, const std::string& program) {
-    const KillTally tally = killWhileSaving(program, kKillsPerSeed, seed);
-    fmt::print("seed {}: {} kills, {} inside a transaction; {} completed saves and {} upgrades kept\n", seed,
-               tally.kills, tally.insideTransaction, tally.completedSaves, tally.upgradesBought);
+void runKills(Moment moment, int seed, const std::string& program) {
+    const KillTally tally = killAt(moment, program, seed);
+    const auto print = [&](std::string_view inTheMiddle, std::string_view cases, std::string_view kept) {
+        fmt::print("{} seed {}: {} kills, {} {}; {} {}, {} {}\n", engine::nameOf(kMomentNames, moment), seed,
+                   tally.kills, tally.inTheMiddle, inTheMiddle, tally.cases, cases, tally.kept, kept);
+    };
+    switch (moment) {
+        case Moment::kSaving: print("inside a transaction", "completed saves", "upgrades kept"); break;
+        case Moment::kRepair: print("before every row was back", "damaged databases", "rows kept"); break;
+        case Moment::kDayEnd: print("before the experience was paid", "days ended", "experience paid"); break;
+        case Moment::kMidday: print("after the day saved a charge", "days cut short", "coins charged"); break;
+    }
 }
 
 int run(int argc, char** argv) {
@@ -97,8 +108,11 @@ int run(int argc, char** argv) {
     auto* monkey = parser.add_subcommand("monkey", fmt::format("Random input, {} a seed", kInputsPerSeed));
     auto* life = parser.add_subcommand("days", "Day after day in one process");
     life->add_option("--days", days, "How many for each seed")->check(CLI::PositiveNumber);
-    auto* kills = parser.add_subcommand("kills", fmt::format("SIGKILL while saving, {} a seed", kKillsPerSeed));
+    auto* kills = parser.add_subcommand("kills", "SIGKILL while saving, repairing, at a day's end and in mid-day");
     kills->add_option("--program", program, "The game (default: beside this tool)")->check(CLI::ExistingFile);
+    std::vector<std::string> moments;
+    kills->add_option("--moment", moments, "Which kills, one kind after the other (default: all)")
+        ->check(CLI::IsMember({"saving", "repair", "dayend", "midday"}));
     auto* full = parser.add_subcommand("fulldisk", "A disk that fills and empties while the game plays");
     full->add_option("--program", program, "The game (default: beside this tool)")->check(CLI::ExistingFile);
     parser.add_subcommand("damage", "Every way of spoiling the saves");
@@ -113,8 +127,19 @@ int run(int argc, char** argv) {
         trials.run = [days](int seed) { runDays(seed, days); };
     } else if (*kills) {
         engine::require(trials.jobs == 1, "a display has one pointer, so the kills run one at a time");
-        trials.count = count.value_or(200 / kKillsPerSeed);
-        trials.run = [&program](int seed) { runKills(seed, program); };
+        int passed = 0;
+        int total = 0;
+        for (const auto& [moment, seeds] : kKillSeeds) {
+            const std::string_view name = engine::nameOf(kMomentNames, moment);
+            if (!moments.empty() && std::ranges::find(moments, name) == moments.end()) continue;
+            trials.count = count.value_or(seeds);
+            trials.describe = [name](int seed) { return fmt::format("{} seed {}", name, seed); };
+            trials.run = [moment, &program](int seed) { runKills(moment, seed, program); };
+            passed += trials.runAll();
+            total += trials.count;
+        }
+        fmt::print("{} of {} passed\n", passed, total);
+        return passed == total ? EXIT_SUCCESS : EXIT_FAILURE;
     } else if (*full) {
         trials.run = [&program](int) { starveWhilePlaying(program); };
     } else {
