@@ -50,7 +50,7 @@ protected:
 TEST(Opacity, LargestOpaqueRectangleOfAFrameIsFound) {
     // Opaque but for the first column and two texels of a row.
     Bitmap picture{40, 20, std::vector<std::uint8_t>(40 * 20 * Bitmap::kChannels, 255)};
-    for (const auto [x, y] : {std::pair{30, 5}, {35, 5}, {0, 0}, {0, 19}}) {
+    for (const auto& [x, y] : {std::pair{30, 5}, {35, 5}, {0, 0}, {0, 19}}) {
         picture.bytes[(y * 40 + x) * Bitmap::kChannels + 3] = 128;
     }
     for (int y = 0; y < 20; ++y) picture.bytes[y * 40 * Bitmap::kChannels + 3] = 0;
