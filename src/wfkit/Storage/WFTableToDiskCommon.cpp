@@ -11,6 +11,13 @@ std::string journalOf(std::string_view name) {
     return fmt::format("{}-journal", name);
 }
 
+SaveFault faultOf(const SqlError& error) {
+    return error.isFull()       ? SaveFault::kNoRoom
+           : error.isReadOnly() ? SaveFault::kReadOnly
+           : error.isLocked()   ? SaveFault::kLocked
+                                : SaveFault::kOther;
+}
+
 }  // namespace
 
 std::optional<std::string> WFTableToDiskCommon::run(engine::Directory directory, std::string_view failureText,
@@ -26,13 +33,10 @@ std::optional<std::string> WFTableToDiskCommon::run(engine::Directory directory,
         return std::nullopt;
     } catch (const StorageError& error) {
         errors_.send(error.what());
-        lastFault_ = SaveFault::kOther;
+        lastFault_ = repairFault_;
         return "its database is damaged and could not be kept aside or repaired";
     } catch (const SqlError& error) {
-        lastFault_ = error.isFull()       ? SaveFault::kNoRoom
-                     : error.isReadOnly() ? SaveFault::kReadOnly
-                     : error.isLocked()   ? SaveFault::kLocked
-                                          : SaveFault::kOther;
+        lastFault_ = faultOf(error);
         return error.what();
     } catch (const engine::Error& error) {
         lastFault_ = SaveFault::kOther;
@@ -54,6 +58,7 @@ void WFTableToDiskCommon::attempt(engine::Directory directory, std::string_view 
 }
 
 void WFTableToDiskCommon::replaceDamagedDatabase(engine::Directory directory) {
+    repairFault_ = SaveFault::kOther;
     if (salvage_) buildRepair(directory);
     // The next open puts the copy in its place.
     damaged_.keepDatabase(table_.options().dbFilename, directory);
@@ -72,6 +77,8 @@ void WFTableToDiskCommon::buildRepair(engine::Directory directory) {
         repaired.execute("COMMIT");
         if (const int code = repaired.close(); code != Database::kOk) throw SqlError(code);
     } catch (const engine::Error& error) {
+        // A full disk stops a repair as it stops a save, and the player is told the same.
+        if (const auto* sqlError = dynamic_cast<const SqlError*>(&error)) repairFault_ = faultOf(*sqlError);
         try {
             discardRepair(directory);
         } catch (const engine::Error&) {

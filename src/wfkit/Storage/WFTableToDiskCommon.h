@@ -45,6 +45,8 @@ private:
     DamagedData damaged_;
     Salvage salvage_;
     SaveFault lastFault_ = SaveFault::kOther;
+    /// Why the last repair failed, if it did.
+    SaveFault repairFault_ = SaveFault::kOther;
 };
 
 }  // namespace wfkit
