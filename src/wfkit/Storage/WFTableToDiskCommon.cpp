@@ -1,5 +1,7 @@
 #include "wfkit/Storage/WFTableToDiskCommon.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
 namespace wfkit {
@@ -22,6 +24,7 @@ SaveFault faultOf(const SqlError& error) {
 
 std::optional<std::string> WFTableToDiskCommon::run(engine::Directory directory, std::string_view failureText,
                                                     const std::function<void()>& work) {
+    repairFault_ = SaveFault::kOther;
     try {
         try {
             attempt(directory, failureText, work);
@@ -58,7 +61,6 @@ void WFTableToDiskCommon::attempt(engine::Directory directory, std::string_view 
 }
 
 void WFTableToDiskCommon::replaceDamagedDatabase(engine::Directory directory) {
-    repairFault_ = SaveFault::kOther;
     if (salvage_) buildRepair(directory);
     // The next open puts the copy in its place.
     damaged_.keepDatabase(table_.options().dbFilename, directory);
@@ -103,6 +105,16 @@ void WFTableToDiskCommon::discardRepair(engine::Directory directory) {
     files_.remove(journalOf(repair), directory);
 }
 
+void WFTableToDiskCommon::keepAsideIfNoFile(engine::Directory directory) {
+    const std::string& name = table_.options().dbFilename;
+    std::error_code ignored;
+    const auto type = std::filesystem::symlink_status(files_.resolve(name, directory), ignored).type();
+    // A link is refused where it is opened. A FIFO, a device or a folder is no database, and would stop every start.
+    using Type = std::filesystem::file_type;
+    if (type == Type::regular || type == Type::symlink || type == Type::not_found || type == Type::none) return;
+    damaged_.keepFile(name, directory, "it is not a regular file");
+}
+
 std::string WFTableToDiskCommon::repairName() const {
     return fmt::format("{}-repair", table_.options().dbFilename);
 }
@@ -112,6 +124,7 @@ void WFTableToDiskCommon::open_connection_with_directory(engine::Directory direc
     if (table_.connection()) {
         errors_.send(fmt::format("{}: trying to re-open connection to database {}", table_.name(), path));
     }
+    keepAsideIfNoFile(directory);
     try {
         if (salvage_) finishRepair(directory);
     } catch (const engine::Error& error) {

@@ -35,6 +35,8 @@ private:
     void buildRepair(engine::Directory directory);
     void finishRepair(engine::Directory directory);
     void discardRepair(engine::Directory directory);
+    /// Moves aside what is in the database's place and is neither a file nor a link, so that a new one can be made.
+    void keepAsideIfNoFile(engine::Directory directory);
     std::string repairName() const;
     void open_connection_with_directory(engine::Directory directory);
     void close_connection_with_log();
@@ -45,7 +47,7 @@ private:
     DamagedData damaged_;
     Salvage salvage_;
     SaveFault lastFault_ = SaveFault::kOther;
-    /// Why the last repair failed, if it did.
+    /// Why the damage that the last `run` met could not be kept aside or repaired, if it could not.
     SaveFault repairFault_ = SaveFault::kOther;
 };
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "engine/ui/Dialogs.h"
 #include "support/engine/RecordingTracker.h"
@@ -204,6 +205,23 @@ TEST_F(Progress, ALinkInPlaceOfADatabaseIsNeverFollowed) {
     }
     EXPECT_EQ(coins(), 750);
     EXPECT_EQ(device.timesPrinted("damaged"), 0);
+}
+
+TEST_F(Progress, WhatIsNoFileInPlaceOfADatabaseIsKeptAsideAndNeverWaitedFor) {
+    for (const std::string name : {SavedFiles::kTables, SavedFiles::kMetadata}) {
+        SCOPED_TRACE(name);
+        const std::string path = saved.path(name);
+        std::filesystem::rename(path, path + ".sound");
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        EXPECT_EQ(coins(), name == SavedFiles::kTables ? 100 : 750);
+        EXPECT_EQ(device.timesPrinted(fmt::format(
+                      "'{}' cannot be read (it is not a regular file) and was kept as '{}.damaged-1'", name, path)),
+                  1);
+        quit();
+        EXPECT_TRUE(std::filesystem::is_fifo(path + ".damaged-1"));
+        std::filesystem::remove(path + ".damaged-1");
+        std::filesystem::rename(path + ".sound", path);
+    }
 }
 
 TEST_F(Progress, ALostDatabaseIsReportedOnceBeforeANewGame) {
