@@ -106,13 +106,16 @@ void WFTableToDiskCommon::discardRepair(engine::Directory directory) {
 }
 
 void WFTableToDiskCommon::keepAsideIfNoFile(engine::Directory directory) {
-    const std::string& name = table_.options().dbFilename;
-    std::error_code ignored;
-    const auto type = std::filesystem::symlink_status(files_.resolve(name, directory), ignored).type();
-    // A link is refused where it is opened. A FIFO, a device or a folder is no database, and would stop every start.
-    using Type = std::filesystem::file_type;
-    if (type == Type::regular || type == Type::symlink || type == Type::not_found || type == Type::none) return;
-    damaged_.keepFile(name, directory, "it is not a regular file");
+    const std::string& database = table_.options().dbFilename;
+    for (const std::string& name : {database, journalOf(database)}) {
+        std::error_code ignored;
+        const auto type = std::filesystem::symlink_status(files_.resolve(name, directory), ignored).type();
+        // A link is refused where it is opened. A FIFO, a device or a folder is no database, and would stop every
+        // start; a FIFO as the journal would be waited for without end.
+        using Type = std::filesystem::file_type;
+        if (type == Type::regular || type == Type::symlink || type == Type::not_found || type == Type::none) continue;
+        damaged_.keepFile(name, directory, "it is not a regular file");
+    }
 }
 
 std::string WFTableToDiskCommon::repairName() const {

@@ -35,7 +35,8 @@ private:
     void buildRepair(engine::Directory directory);
     void finishRepair(engine::Directory directory);
     void discardRepair(engine::Directory directory);
-    /// Moves aside what is in the database's place and is neither a file nor a link, so that a new one can be made.
+    /// Moves aside what is in the place of the database or its journal and is neither a file nor a link, so that the
+    /// database can be opened, or a new one made.
     void keepAsideIfNoFile(engine::Directory directory);
     std::string repairName() const;
     void open_connection_with_directory(engine::Directory directory);
