@@ -1,5 +1,7 @@
 #include "wfkit/Storage/WFTableToDiskCommon.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
 namespace wfkit {
@@ -11,10 +13,18 @@ std::string journalOf(std::string_view name) {
     return fmt::format("{}-journal", name);
 }
 
+SaveFault faultOf(const SqlError& error) {
+    return error.isFull()       ? SaveFault::kNoRoom
+           : error.isReadOnly() ? SaveFault::kReadOnly
+           : error.isLocked()   ? SaveFault::kLocked
+                                : SaveFault::kOther;
+}
+
 }  // namespace
 
 std::optional<std::string> WFTableToDiskCommon::run(engine::Directory directory, std::string_view failureText,
                                                     const std::function<void()>& work) {
+    repairFault_ = SaveFault::kOther;
     try {
         try {
             attempt(directory, failureText, work);
@@ -26,13 +36,10 @@ std::optional<std::string> WFTableToDiskCommon::run(engine::Directory directory,
         return std::nullopt;
     } catch (const StorageError& error) {
         errors_.send(error.what());
-        lastFault_ = SaveFault::kOther;
+        lastFault_ = repairFault_;
         return "its database is damaged and could not be kept aside or repaired";
     } catch (const SqlError& error) {
-        lastFault_ = error.isFull()       ? SaveFault::kNoRoom
-                     : error.isReadOnly() ? SaveFault::kReadOnly
-                     : error.isLocked()   ? SaveFault::kLocked
-                                          : SaveFault::kOther;
+        lastFault_ = faultOf(error);
         return error.what();
     } catch (const engine::Error& error) {
         lastFault_ = SaveFault::kOther;
@@ -72,6 +79,8 @@ void WFTableToDiskCommon::buildRepair(engine::Directory directory) {
         repaired.execute("COMMIT");
         if (const int code = repaired.close(); code != Database::kOk) throw SqlError(code);
     } catch (const engine::Error& error) {
+        // A full disk stops a repair as it stops a save, and the player is told the same.
+        if (const auto* sqlError = dynamic_cast<const SqlError*>(&error)) repairFault_ = faultOf(*sqlError);
         try {
             discardRepair(directory);
         } catch (const engine::Error&) {
@@ -96,6 +105,19 @@ void WFTableToDiskCommon::discardRepair(engine::Directory directory) {
     files_.remove(journalOf(repair), directory);
 }
 
+void WFTableToDiskCommon::keepAsideIfNoFile(engine::Directory directory) {
+    const std::string& database = table_.options().dbFilename;
+    for (const std::string& name : {database, journalOf(database)}) {
+        std::error_code ignored;
+        const auto type = std::filesystem::symlink_status(files_.resolve(name, directory), ignored).type();
+        // A link is refused where it is opened. A FIFO, a device or a folder is no database, and would stop every
+        // start; a FIFO as the journal would be waited for without end.
+        using Type = std::filesystem::file_type;
+        if (type == Type::regular || type == Type::symlink || type == Type::not_found || type == Type::none) continue;
+        damaged_.keepFile(name, directory, "it is not a regular file");
+    }
+}
+
 std::string WFTableToDiskCommon::repairName() const {
     return fmt::format("{}-repair", table_.options().dbFilename);
 }
@@ -105,6 +127,7 @@ void WFTableToDiskCommon::open_connection_with_directory(engine::Directory direc
     if (table_.connection()) {
         errors_.send(fmt::format("{}: trying to re-open connection to database {}", table_.name(), path));
     }
+    keepAsideIfNoFile(directory);
     try {
         if (salvage_) finishRepair(directory);
     } catch (const engine::Error& error) {

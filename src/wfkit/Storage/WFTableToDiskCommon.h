@@ -35,6 +35,9 @@ private:
     void buildRepair(engine::Directory directory);
     void finishRepair(engine::Directory directory);
     void discardRepair(engine::Directory directory);
+    /// Moves aside what is in the place of the database or its journal and is neither a file nor a link, so that the
+    /// database can be opened, or a new one made.
+    void keepAsideIfNoFile(engine::Directory directory);
     std::string repairName() const;
     void open_connection_with_directory(engine::Directory directory);
     void close_connection_with_log();
@@ -45,6 +48,8 @@ private:
     DamagedData damaged_;
     Salvage salvage_;
     SaveFault lastFault_ = SaveFault::kOther;
+    /// Why the damage that the last `run` met could not be kept aside or repaired, if it could not.
+    SaveFault repairFault_ = SaveFault::kOther;
 };
 
 }  // namespace wfkit

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "engine/ui/Dialogs.h"
 #include "support/engine/RecordingTracker.h"
@@ -204,6 +205,26 @@ TEST_F(Progress, ALinkInPlaceOfADatabaseIsNeverFollowed) {
     }
     EXPECT_EQ(coins(), 750);
     EXPECT_EQ(device.timesPrinted("damaged"), 0);
+}
+
+TEST_F(Progress, WhatIsNoFileInPlaceOfADatabaseIsKeptAsideAndNeverWaitedFor) {
+    const std::pair<std::string, double> cases[] = {
+        {SavedFiles::kTables, 100}, {SavedFiles::kMetadata, 750}, {"tables.db-journal", 750}};
+    for (const auto& [name, coinsAfter] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = saved.path(name);
+        const bool isDatabase = std::filesystem::exists(path);
+        if (isDatabase) std::filesystem::rename(path, path + ".sound");
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        EXPECT_EQ(coins(), coinsAfter);
+        EXPECT_EQ(device.timesPrinted(fmt::format(
+                      "'{}' cannot be read (it is not a regular file) and was kept as '{}.damaged-1'", name, path)),
+                  1);
+        quit();
+        EXPECT_TRUE(std::filesystem::is_fifo(path + ".damaged-1"));
+        std::filesystem::remove(path + ".damaged-1");
+        if (isDatabase) std::filesystem::rename(path + ".sound", path);
+    }
 }
 
 TEST_F(Progress, ALostDatabaseIsReportedOnceBeforeANewGame) {

@@ -157,6 +157,20 @@ TEST_F(TableToDisk, SavingTellsWhenItStartsToFailWhyAndWhenItWorksAgain) {
     EXPECT_EQ(told, (std::vector<std::optional<SaveFault>>{SaveFault::kLocked, std::nullopt, SaveFault::kNoRoom}));
 }
 
+TEST_F(TableToDisk, ASaveThatCannotRepairADamagedDatabaseTellsWhy) {
+    storage.write(kOld, "a.json");
+    // The row is kept, and the index that finds it cut off.
+    saved.write(SavedFiles::kTables, saved.read(SavedFiles::kTables).value().substr(0, 2 * 4096));
+    {
+        const support::FullDisk fullDisk;
+        storage.write(kNew, "a.json");
+        EXPECT_EQ(storage.saveFault(), SaveFault::kNoRoom);
+    }
+    storage.write(kNew, "b.json");
+    EXPECT_EQ(storage.saveFault(), std::nullopt);
+    EXPECT_EQ(storage.read("a.json"), kNew);
+}
+
 TEST_F(TableToDisk, AFailedWriteNeverOvertakesALaterOne) {
     {
         const support::FullDisk fullDisk;
