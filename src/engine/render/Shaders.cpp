@@ -35,16 +35,20 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(
+/// What every fragment shader begins with, after its version and definitions.
+constexpr const char* kFragmentPrelude = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
 precision mediump float;
 #endif
 uniform sampler2D uPicture;
+varying vec2 vTexel;
+)";
+
+constexpr const char* kFragmentShader = R"(
 uniform vec4 uTile;
 uniform float uBrightness;
-varying vec2 vTexel;
 varying vec4 vLimits;
 varying vec4 vColor;
 #if MASKS > 0
@@ -87,15 +91,7 @@ void main() {
 }
 )";
 
-constexpr const char* kCopyFragmentShader = R"(#version 100
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-uniform sampler2D uPicture;
-varying vec2 vTexel;
-
+constexpr const char* kCopyFragmentShader = R"(
 void main() {
     gl_FragColor = texture2D(uPicture, vTexel);
 }
@@ -151,7 +147,8 @@ GLuint link(const std::string& vertexShader, const std::string& fragmentShader) 
 }
 
 Shaders::Program build(const Shaders::Variant& variant) {
-    const GLuint name = link(definitions(variant) + kVertexShader, definitions(variant) + kFragmentShader);
+    const GLuint name =
+        link(definitions(variant) + kVertexShader, definitions(variant) + kFragmentPrelude + kFragmentShader);
     std::array<GLint, kMaxMasks> maskUnits{};
     std::iota(maskUnits.begin(), maskUnits.end(), 1);
     glUseProgram(name);
@@ -171,7 +168,7 @@ Shaders::Shaders() {
     constexpr Variant kUsual[] = {{kSolid},    {kPicture},    {kPattern},   {kGlyphs},
                                   {kSolid, 1}, {kPicture, 1}, {kGlyphs, 1}, {kPicture, 0, true}};
     for (const Variant& variant : kUsual) programs_.emplace(variant, build(variant));
-    copy_ = link(kCopyVertexShader, kCopyFragmentShader);
+    copy_ = link(kCopyVertexShader, std::string("#version 100") + kFragmentPrelude + kCopyFragmentShader);
     glReleaseShaderCompiler();
 }
 
