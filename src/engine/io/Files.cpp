@@ -88,6 +88,14 @@ ReadError::ReadError(const std::string& path, int code, std::string reason, bool
       reason_(std::move(reason)),
       isUnfit_(isUnfit) {}
 
+bool isNoRoomError(int errorNumber) {
+    return errorNumber == ENOSPC || errorNumber == EDQUOT || errorNumber == EFBIG;
+}
+
+bool isReadOnlyError(int errorNumber) {
+    return errorNumber == EROFS || errorNumber == EACCES || errorNumber == EPERM;
+}
+
 std::optional<std::string> readFile(const std::string& path) {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer that may never come.
     const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));

@@ -38,6 +38,12 @@ private:
 /// that grows never blocks or floods the caller. A link is followed: the checks apply to what it leads to.
 std::optional<std::string> readFile(const std::string& path);
 
+/// By the system's error number for a write that failed: the disk, or the file's quota, has no room for it (a file at
+/// its largest allowed size counts too)...
+bool isNoRoomError(int errorNumber);
+/// ... or the file, its folder or its disk may be read but not written.
+bool isReadOnlyError(int errorNumber);
+
 struct DirectoryPaths {
     std::string resource;
     std::string documents;

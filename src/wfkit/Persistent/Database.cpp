@@ -1,12 +1,13 @@
 #include "wfkit/Persistent/Database.h"
 
-#include <cerrno>
 #include <cmath>
 #include <memory>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+
+#include "engine/io/Files.h"
 
 namespace wfkit {
 namespace {
@@ -105,15 +106,13 @@ bool SqlError::isDamage() const {
 
 bool SqlError::isFull() const {
     // A file that has reached its largest allowed size fails its write as a disk that is full does not.
-    const bool systemFull = systemError_ == ENOSPC || systemError_ == EDQUOT || systemError_ == EFBIG;
-    return code_ == SQLITE_FULL || (code_ == SQLITE_IOERR && systemFull);
+    return code_ == SQLITE_FULL || (code_ == SQLITE_IOERR && engine::isNoRoomError(systemError_));
 }
 
 bool SqlError::isReadOnly() const {
     // A file that cannot be made, such as the journal in a folder that cannot be written, cannot be opened.
-    const bool systemReadOnly = systemError_ == EROFS || systemError_ == EACCES || systemError_ == EPERM;
     return code_ == SQLITE_READONLY || code_ == SQLITE_PERM || code_ == SQLITE_CANTOPEN ||
-           (code_ == SQLITE_IOERR && systemReadOnly);
+           (code_ == SQLITE_IOERR && engine::isReadOnlyError(systemError_));
 }
 
 bool SqlError::isLocked() const {

@@ -11,16 +11,9 @@ StorageError::StorageError(std::string_view fileName, std::string_view reason)
     : Error(fmt::format("The saved data '{}' cannot be read ({}). It has been left as it is.", fileName, reason)) {}
 
 SaveFault saveFaultOf(int errorNumber) {
-    switch (errorNumber) {
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return SaveFault::kNoRoom;
-        case EROFS:
-        case EACCES:
-        case EPERM: return SaveFault::kReadOnly;
-        case EWOULDBLOCK: return SaveFault::kLocked;
-        default: return SaveFault::kOther;
-    }
+    if (engine::isNoRoomError(errorNumber)) return SaveFault::kNoRoom;
+    if (engine::isReadOnlyError(errorNumber)) return SaveFault::kReadOnly;
+    return errorNumber == EWOULDBLOCK ? SaveFault::kLocked : SaveFault::kOther;
 }
 
 std::optional<SaveFault> StorageBackend::writeTogether(const Tables& tables, engine::Directory directory) {
