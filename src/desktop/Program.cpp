@@ -55,6 +55,7 @@ void play(const Options& options, const engine::ContentConfig& content, const Bo
     Window window(options.window, options.fullscreen);
     engine::Renderer renderer;
     renderer.setSavings(!wantsFullFrames());
+    renderer.setSurfaceKeepsPixels(window.keepsPixels());
     const Directories directories(resources);
 
     settings.device.pixels = landscapePart(window.pixels());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -37,6 +38,9 @@ bool fellBackToNoDisplay() {
 }
 
 SDL_Window* createWindow(engine::Size size, bool fullscreen) {
+    // On X11 too, the context comes from EGL, which can keep the window's pixels when a frame is presented; GLX is
+    // left to where EGL cannot open one.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -50,11 +54,28 @@ SDL_Window* createWindow(engine::Size size, bool fullscreen) {
         SDL_GetDisplayBounds(0, &frame);
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    SDL_Window* window =
-        SDL_CreateWindow("Bunwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frame.w, frame.h, flags);
+    const auto open = [&] {
+        return SDL_CreateWindow("Bunwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frame.w, frame.h, flags);
+    };
+    SDL_Window* window = open();
+    if (!window) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        window = open();
+    }
     if (!window) throwSdlError("cannot open a window");
     SDL_SetWindowMinimumSize(window, std::min(frame.w, kMinimumWidth), std::min(frame.h, kMinimumHeight));
     return window;
+}
+
+/// Asks that presenting leave the window's buffer as it was drawn, and tells whether it will. Only EGL can.
+bool askToKeepPixels() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint behaviour = EGL_BUFFER_DESTROYED;
+    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
 }
 
 engine::Size measure(void (*getSize)(SDL_Window*, int*, int*), SDL_Window* window) {
@@ -86,6 +107,7 @@ Window::Window(engine::Size size, bool fullscreen)
     if (!context_) throwSdlError("this display has no OpenGL ES 2");
     // Where there is no vertical sync, the frame pacer alone keeps time.
     SDL_GL_SetSwapInterval(1);
+    keepsPixels_ = askToKeepPixels();
 }
 
 void Window::show(const std::string& iconPath) {

@@ -20,6 +20,8 @@ public:
     /// The size that the pointer moves in, and the size that is drawn, which is larger on a high-density screen.
     engine::Size points() const;
     engine::Size pixels() const;
+    /// Whether what was drawn is still there after `present`, to draw the next frame on.
+    bool keepsPixels() const { return keepsPixels_; }
     void present();
 
 private:
@@ -33,6 +35,7 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    bool keepsPixels_ = false;
 };
 
 }  // namespace desktop

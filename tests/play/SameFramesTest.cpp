@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -19,34 +20,41 @@
 namespace game {
 namespace {
 
-/// Draws every frame twice, on the renderer that draws only what changed and on one that draws each frame whole, and
-/// compares the two pixel by pixel. At one and a half pixels a unit, where edges fall between pixels.
+/// Draws every frame three times: by its changes on the renderer's own picture, by its changes on a surface that keeps
+/// its pixels, and whole; and compares the first two with the third pixel by pixel. At one and a half pixels a unit,
+/// where edges fall between pixels.
 template <class Fixture>
 class SameFrames : public Fixture {
 protected:
+    using Drawing = support::Offscreen::Drawing;
+
     SameFrames() { this->device.deviceInfo.pixels = {720, 480}; }
 
     void takeStep() override {
         Fixture::takeStep();
         const engine::Size pixels = this->device.info().pixels;
-        const support::Picture changed = support::Offscreen::shared().draw(this->runtime(), pixels);
-        const support::Picture whole = support::Offscreen::shared().drawWhole(this->runtime(), pixels);
+        support::Offscreen& offscreen = support::Offscreen::shared();
+        const support::Picture whole = offscreen.drawWhole(this->runtime(), pixels);
         ++frames;
-        if (changed.pixels == whole.pixels) return;
-        if (differing++ > 0) return;
-        std::size_t byte = 0;
-        while (changed.pixels[byte] == whole.pixels[byte]) ++byte;
-        const std::size_t pixel = byte / 4;
-        firstDifference = fmt::format("frame {} at ({}, {})", frames, pixel % whole.width, pixel / whole.width);
-        if (const char* folder = std::getenv("BUNWICK_SHOTS"); folder && *folder) {
-            changed.save(fmt::format("{}/frames-changed.png", folder));
-            whole.save(fmt::format("{}/frames-whole.png", folder));
+        for (const auto& [drawing, name] : {std::pair{Drawing::kChanges, "changes"}, {Drawing::kInPlace, "in-place"}}) {
+            const support::Picture changed = offscreen.draw(this->runtime(), pixels, drawing);
+            if (changed.pixels == whole.pixels) continue;
+            if (differing++ > 0) continue;
+            std::size_t byte = 0;
+            while (changed.pixels[byte] == whole.pixels[byte]) ++byte;
+            const std::size_t pixel = byte / 4;
+            firstDifference =
+                fmt::format("frame {} drawn by {} at ({}, {})", frames, name, pixel % whole.width, pixel / whole.width);
+            if (const char* folder = std::getenv("BUNWICK_SHOTS"); folder && *folder) {
+                changed.save(fmt::format("{}/frames-{}.png", folder, name));
+                whole.save(fmt::format("{}/frames-whole.png", folder));
+            }
         }
     }
 
     void expectSameFrames(int atLeast) {
         EXPECT_GE(frames, atLeast);
-        EXPECT_EQ(differing, 0) << "of " << frames << " frames, from " << firstDifference;
+        EXPECT_EQ(differing, 0) << "of " << frames << " frames drawn two ways, from " << firstDifference;
     }
 
     int frames = 0;

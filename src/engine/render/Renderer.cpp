@@ -106,25 +106,17 @@ public:
         glDeleteTextures(1, &texture_);
     }
 
-    /// False when it has no pixels left from before.
-    bool bind(Size pixels) {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        if (pixels == pixels_) return true;
-        pixels_ = pixels;
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height),
-                     0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            throw Error("ERROR : Renderer - cannot draw on a picture of the surface's size");
-        }
-        return false;
-    }
+    enum class State { kKept, kNew, kUnusable };
 
+    /// Binds it, of this size. It is new when it has no pixels left from before, and unusable when the context cannot
+    /// hold a picture so large: then the frames are drawn whole on the surface.
+    State bind(Size pixels) {
+        const bool isNew = std::exchange(pixels_, pixels) != pixels;
+        if (isNew) isUsable_ = make();
+        if (!isUsable_) return State::kUnusable;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        return isNew ? State::kNew : State::kKept;
+    }
     /// Onto the bound framebuffer, of the same size, in one opaque quad.
     void copy(const Shaders& shaders) const {
         static constexpr GLfloat kCorners[] = {-1, -1, 0, 0, 1, -1, 1, 0, 1, 1, 1, 1, -1, 1, 0, 1};
@@ -145,9 +137,31 @@ public:
     }
 
 private:
+    /// Leaves no GL error behind.
+    bool make() {
+        GLint largest = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+        if (pixels_.width > largest || pixels_.height > largest) return false;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(pixels_.width),
+                     static_cast<GLsizei>(pixels_.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+        // Out of memory, say.
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        return false;
+    }
+
     GLuint framebuffer_ = 0;
     GLuint texture_ = 0;
     Size pixels_;
+    bool isUsable_ = false;
 };
 
 /// Whether every quad of the run paints opaque wherever it paints, so that blending would change nothing.
@@ -170,6 +184,8 @@ struct Renderer::Parts {
     void drawWhole(const DrawList& list, Size pixels, Log& log);
     /// False when nothing needed drawing.
     bool drawChanges(const DrawList& list, Size pixels, Log& log);
+    /// Each cleared and drawn again, on the bound framebuffer.
+    void drawAreas(const DrawList& list, std::span<const Bounds> areas, Size pixels, Log& log);
     void drawArea(const DrawList& list, const Bounds& area, Size pixels, Log& log);
 
     Canvas canvas;
@@ -180,6 +196,9 @@ struct Renderer::Parts {
     RenderStats stats;
     bool hasSavings = true;
     bool isShownAgain = false;
+    bool surfaceKeepsPixels = false;
+    /// The size of the surface's pixels that were drawn last, where it keeps them.
+    Size keptPixels;
     /// Behind the surface, which was last drawn on directly.
     bool isPictureStale = false;
     Damage damage;
@@ -239,12 +258,21 @@ void Renderer::Parts::drawWhole(const DrawList& list, Size pixels, Log& log) {
 }
 
 bool Renderer::Parts::drawChanges(const DrawList& list, Size pixels, Log& log) {
+    const bool isShown = std::exchange(isShownAgain, false);
+    if (surfaceKeepsPixels) {
+        if (std::exchange(keptPixels, pixels) != pixels || isShown) damage.forget();
+        damage.compare(list, canvas.glyphs().generation(), pixels);
+        if (damage.areas().empty()) return false;
+        drawAreas(list, damage.areas(), pixels, log);
+        return true;
+    }
+
     GLint surface = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &surface);
     const auto bindSurface = [surface] { glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface)); };
-    if (!picture.bind(pixels)) damage.forget();
+    const Picture::State state = picture.bind(pixels);
+    if (state != Picture::State::kKept) damage.forget();
     damage.compare(list, canvas.glyphs().generation(), pixels);
-    const bool isShown = std::exchange(isShownAgain, false);
     if (damage.areas().empty() && !isShown) {
         bindSurface();
         return false;
@@ -252,7 +280,7 @@ bool Renderer::Parts::drawChanges(const DrawList& list, Size pixels, Log& log) {
 
     double changed = 0;
     for (const Bounds& area : damage.areas()) changed += area.width() * area.height();
-    if (changed >= kMostChanged * pixels.width * pixels.height) {
+    if (state == Picture::State::kUnusable || changed >= kMostChanged * pixels.width * pixels.height) {
         // As under a moving background: the copy would cost more than it saves.
         bindSurface();
         drawWhole(list, pixels, log);
@@ -260,24 +288,27 @@ bool Renderer::Parts::drawChanges(const DrawList& list, Size pixels, Log& log) {
         return true;
     }
     const Bounds whole{0, 0, pixels.width, pixels.height};
-    const std::span<const Bounds> areas = std::exchange(isPictureStale, false) ? std::span(&whole, 1) : damage.areas();
-    if (!areas.empty()) {
-        vertices.fill(GL_ARRAY_BUFFER, list.quads, GL_STREAM_DRAW);
-        indices.bind(GL_ELEMENT_ARRAY_BUFFER);
-        glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
-        glEnable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 1);
-        glEnable(GL_BLEND);
-        // One after the other, since they may overlap.
-        for (const Bounds& area : areas) {
-            setScissor(area, pixels);
-            glClear(GL_COLOR_BUFFER_BIT);
-            drawArea(list, area, pixels, log);
-        }
-    }
+    drawAreas(list, std::exchange(isPictureStale, false) ? std::span(&whole, 1) : damage.areas(), pixels, log);
     bindSurface();
     picture.copy(shaders);
     return true;
+}
+
+void Renderer::Parts::drawAreas(const DrawList& list, std::span<const Bounds> areas, Size pixels, Log& log) {
+    if (areas.empty()) return;
+    vertices.fill(GL_ARRAY_BUFFER, list.quads, GL_STREAM_DRAW);
+    indices.bind(GL_ELEMENT_ARRAY_BUFFER);
+    glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glEnable(GL_BLEND);
+    // One after the other, since they may overlap.
+    for (const Bounds& area : areas) {
+        setScissor(area, pixels);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawArea(list, area, pixels, log);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 /// Of each run, only the quads from the first to the last that reach the area.
@@ -326,6 +357,10 @@ bool Renderer::draw(Runtime& runtime, Size pixels) {
 
 void Renderer::setSavings(bool savings) {
     if (std::exchange(parts_->hasSavings, savings) != savings) parts_->damage.forget();
+}
+
+void Renderer::setSurfaceKeepsPixels(bool keeps) {
+    if (std::exchange(parts_->surfaceKeepsPixels, keeps) != keeps) parts_->damage.forget();
 }
 
 void Renderer::showAgain() {

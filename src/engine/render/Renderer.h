@@ -34,11 +34,16 @@ public:
 
     /// Fills the bound framebuffer, of this many pixels: the stage where `Screen::viewport` says, and black bars. With
     /// savings, it leaves the framebuffer alone and answers false when the frame would look exactly as the last one
-    /// drawn did, and otherwise draws again only where the two differ, on a picture of its own that it then copies.
+    /// drawn did, and otherwise draws again only where the two differ: on the framebuffer itself when it keeps its
+    /// pixels, and otherwise on a picture of its own that it then copies.
     bool draw(Runtime& runtime, Size pixels);
     /// On by default.
     void setSavings(bool savings);
-    /// The next frame fills the framebuffer even if nothing changed: its pixels were lost, but not the renderer's.
+    /// Whether the framebuffer still holds, when a frame begins, what the renderer last drew on it, as a window does
+    /// whose buffer is preserved when it is presented. Off by default.
+    void setSurfaceKeepsPixels(bool keeps);
+    /// The next frame fills the framebuffer even if nothing changed: its pixels were lost. Where the surface keeps its
+    /// pixels, they were the renderer's own, and the frame is drawn whole.
     void showAgain();
     /// The next frame is drawn whole, as when the surface has moved to another display.
     void redrawWhole();

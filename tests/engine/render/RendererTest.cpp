@@ -320,17 +320,24 @@ TEST_F(Drawing, FrameDrawnWhereItChangedIsTheFrameDrawnWholeAndAStillOneIsNotDra
         {"two apart at once", [&] { walker.isVisible = true, label.setText("7"); }},
     };
     const Size pixels = device.info().pixels;
-    Offscreen::shared().draw(runtime(), pixels);
+    Offscreen& offscreen = Offscreen::shared();
+    constexpr Offscreen::Drawing kByChanges[] = {Offscreen::Drawing::kChanges, Offscreen::Drawing::kInPlace};
+    for (const Offscreen::Drawing drawing : kByChanges) offscreen.draw(runtime(), pixels, drawing);
     for (const auto& [change, apply] : changes) {
         apply();
         step();
-        const Picture changed = Offscreen::shared().draw(runtime(), pixels);
-        EXPECT_TRUE(Offscreen::shared().stats().isDrawn) << change;
-        EXPECT_TRUE(changed.pixels == Offscreen::shared().drawWhole(runtime(), pixels).pixels) << change;
+        const Picture whole = offscreen.drawWhole(runtime(), pixels);
+        for (const Offscreen::Drawing drawing : kByChanges) {
+            const Picture changed = offscreen.draw(runtime(), pixels, drawing);
+            EXPECT_TRUE(offscreen.stats().isDrawn) << change;
+            EXPECT_TRUE(changed.pixels == whole.pixels) << change << " by drawing " << static_cast<int>(drawing);
+        }
     }
     step();
-    Offscreen::shared().render(runtime(), pixels);
-    EXPECT_FALSE(Offscreen::shared().stats().isDrawn);
+    for (const Offscreen::Drawing drawing : kByChanges) {
+        offscreen.render(runtime(), pixels, drawing);
+        EXPECT_FALSE(offscreen.stats().isDrawn);
+    }
 }
 
 TEST_F(Drawing, ParticlesMoveAndChangeColour) {

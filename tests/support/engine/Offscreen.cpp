@@ -1,6 +1,7 @@
 #include "support/engine/Offscreen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +23,8 @@ void check(bool succeeded, const std::string& what) {
 
 }  // namespace
 
-/// Draws into a texture, because a hidden window's own pixels need not exist.
+/// Draws into textures, because a hidden window's own pixels need not exist: one for each renderer, which keeps what
+/// that renderer drew last.
 class Offscreen::Context {
 public:
     Context() {
@@ -39,8 +41,10 @@ public:
         check(window_ != nullptr, "make a window");
         context_ = SDL_GL_CreateContext(window_);
         check(context_ != nullptr, "make a GL context");
-        glGenFramebuffers(1, &framebuffer_);
-        glGenTextures(1, &surface_);
+        for (Surface& surface : surfaces_) {
+            glGenFramebuffers(1, &surface.framebuffer);
+            glGenTextures(1, &surface.texture);
+        }
     }
 
     ~Context() {
@@ -49,23 +53,30 @@ public:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    void makeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
-
-    void resize(engine::Size pixels) {
-        if (std::exchange(pixels_, pixels) == pixels) return;
-        glBindTexture(GL_TEXTURE_2D, surface_);
+    /// Makes the context current, with the renderer's surface bound at this size.
+    void bind(Drawing drawing, engine::Size pixels) {
+        SDL_GL_MakeCurrent(window_, context_);
+        Surface& surface = surfaces_[static_cast<std::size_t>(drawing)];
+        glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+        if (std::exchange(surface.pixels, pixels) == pixels) return;
+        glBindTexture(GL_TEXTURE_2D, surface.texture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height),
                      0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface_, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.texture, 0);
     }
 
+    void makeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+
 private:
+    struct Surface {
+        GLuint framebuffer = 0;
+        GLuint texture = 0;
+        engine::Size pixels;
+    };
+
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
-    GLuint framebuffer_ = 0;
-    GLuint surface_ = 0;
-    engine::Size pixels_;
+    std::array<Surface, 3> surfaces_;
 };
 
 Offscreen& Offscreen::shared() {
@@ -74,50 +85,47 @@ Offscreen& Offscreen::shared() {
     return *offscreen;
 }
 
-Offscreen::Offscreen()
-    : context_(std::make_unique<Context>()), renderer_(std::make_unique<engine::Renderer>()), last_(renderer_.get()) {}
+Offscreen::Offscreen() : context_(std::make_unique<Context>()) {}
 
 Offscreen::~Offscreen() {
     context_->makeCurrent();
 }
 
-void Offscreen::render(engine::Runtime& runtime, engine::Size pixels) {
-    context_->makeCurrent();
-    context_->resize(pixels);
-    renderer_->draw(runtime, pixels);
-    last_ = renderer_.get();
+engine::Renderer& Offscreen::renderer(Drawing drawing) {
+    std::unique_ptr<engine::Renderer>& renderer = renderers_[static_cast<std::size_t>(drawing)];
+    if (!renderer) {
+        renderer = std::make_unique<engine::Renderer>();
+        renderer->setSavings(drawing != Drawing::kWhole);
+        renderer->setSurfaceKeepsPixels(drawing == Drawing::kInPlace);
+    }
+    return *renderer;
+}
+
+void Offscreen::render(engine::Runtime& runtime, engine::Size pixels, Drawing drawing) {
+    context_->bind(drawing, pixels);
+    engine::Renderer& drawer = renderer(drawing);
+    drawer.draw(runtime, pixels);
+    last_ = &drawer;
     glFinish();
     engine::require(glGetError() == GL_NO_ERROR, "ERROR : Offscreen - the frame left a GL error");
 }
 
-Picture Offscreen::draw(engine::Runtime& runtime, engine::Size pixels) {
-    // The surface may hold the other renderer's picture.
-    renderer_->showAgain();
-    render(runtime, pixels);
+Picture Offscreen::draw(engine::Runtime& runtime, engine::Size pixels, Drawing drawing) {
+    render(runtime, pixels, drawing);
     return readBack(runtime, pixels);
 }
 
 void Offscreen::renderWhole(engine::Runtime& runtime, engine::Size pixels) {
-    context_->makeCurrent();
-    context_->resize(pixels);
-    if (!wholeFrames_) {
-        wholeFrames_ = std::make_unique<engine::Renderer>();
-        wholeFrames_->setSavings(false);
-    }
-    wholeFrames_->draw(runtime, pixels);
-    last_ = wholeFrames_.get();
-    glFinish();
-    engine::require(glGetError() == GL_NO_ERROR, "ERROR : Offscreen - the frame left a GL error");
-}
-
-void Offscreen::renderAll(engine::Runtime& runtime, engine::Size pixels) {
-    renderer_->redrawWhole();
-    render(runtime, pixels);
+    render(runtime, pixels, Drawing::kWhole);
 }
 
 Picture Offscreen::drawWhole(engine::Runtime& runtime, engine::Size pixels) {
-    renderWhole(runtime, pixels);
-    return readBack(runtime, pixels);
+    return draw(runtime, pixels, Drawing::kWhole);
+}
+
+void Offscreen::renderAll(engine::Runtime& runtime, engine::Size pixels) {
+    renderer(Drawing::kChanges).redrawWhole();
+    render(runtime, pixels);
 }
 
 Picture Offscreen::readBack(engine::Runtime& runtime, engine::Size pixels) const {
