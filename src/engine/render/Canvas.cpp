@@ -316,10 +316,12 @@ bool Canvas::canCover(const Material& material) const {
 }
 
 void Canvas::addCover(const Bounds& opaque, bool isWhole) {
+    // A pixel is painted where its centre lies within the quad.
+    const auto first = [](double edge) { return std::floor(edge - 0.5 + DrawList::kCornerSnap) + 1; };
+    const auto end = [](double edge) { return std::ceil(edge - 0.5 - DrawList::kCornerSnap); };
     const Bounds& scissor = list_.clips[state_.clip].scissor;
-    const Bounds pixels{std::max(std::ceil(opaque.xMin), scissor.xMin), std::max(std::ceil(opaque.yMin), scissor.yMin),
-                        std::min(std::floor(opaque.xMax), scissor.xMax),
-                        std::min(std::floor(opaque.yMax), scissor.yMax)};
+    const Bounds pixels{std::max(first(opaque.xMin), scissor.xMin), std::max(first(opaque.yMin), scissor.yMin),
+                        std::min(end(opaque.xMax), scissor.xMax), std::min(end(opaque.yMax), scissor.yMax)};
     if (pixels.xMin < pixels.xMax && pixels.yMin < pixels.yMax) {
         list_.covers.push_back({pixels, list_.quads.size() - 1, isWhole});
     }

@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-/// The rasteriser snaps corners to a fraction of a pixel, which may bring a pixel's centre onto an edge.
-constexpr double kSnap = 1.0 / 64;
 /// How many pieces a quad may be cut into while it is sought under covers; past that it is drawn.
 constexpr int kMostCuts = 64;
 /// A strip that only a cover narrower or lower than this ends is seldom worth finding.
@@ -25,8 +23,8 @@ Bounds touchedBy(const Quad& quad, const Bounds& scissor) {
     const auto& [a, b, c, d] = quad.corners;
     const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
     const auto [top, bottom] = std::minmax({a.y, b.y, c.y, d.y});
-    const auto first = [](double edge) { return std::ceil(edge - 0.5 - kSnap); };
-    const auto end = [](double edge) { return std::floor(edge - 0.5 + kSnap) + 1; };
+    const auto first = [](double edge) { return std::ceil(edge - 0.5 - DrawList::kCornerSnap); };
+    const auto end = [](double edge) { return std::floor(edge - 0.5 + DrawList::kCornerSnap) + 1; };
     return {std::max(first(left), scissor.xMin), std::max(first(top), scissor.yMin), std::min(end(right), scissor.xMax),
             std::min(end(bottom), scissor.yMax)};
 }

@@ -60,8 +60,12 @@ double areaOf(const Bounds& area) {
     return area.width() * area.height();
 }
 
-/// Two areas are joined where the one around both is not much larger than they are apart.
-constexpr double kJoinedGrowth = 1.25;
+/// What the rectangle around both holds that neither does.
+double wasteOf(const Bounds& a, const Bounds& b) {
+    const double overlapWidth = std::max(0.0, std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin));
+    const double overlapHeight = std::max(0.0, std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin));
+    return areaOf(a.united(b)) - areaOf(a) - areaOf(b) + overlapWidth * overlapHeight;
+}
 
 /// What is left of each piece, in up to four pieces each, as long as there is room for them.
 std::size_t subtract(std::span<Bounds> pieces, std::size_t count, const Bounds& hole) {
@@ -90,6 +94,7 @@ void Damage::compare(const DrawList& list, std::uint64_t glyphGeneration, Size p
     keep(frames_[current_], list, glyphGeneration, pixels);
     areas_.clear();
     if (isForgotten_ || frames_[1 - current_].pixels != pixels || !matchQuads()) setWhole();
+    joinDownToMostAreas();
     isForgotten_ = false;
 }
 
@@ -240,28 +245,62 @@ bool Damage::matchQuads() {
 }
 
 void Damage::addEdit(const Frame& frame, std::size_t quad) {
-    std::array<Bounds, 4 * kMostCovers> pieces{frame.extents[quad]};
-    std::size_t count = isEmpty(pieces[0]) ? 0 : 1;
-    for (std::size_t i = 0; i < frame.coverCount; ++i) {
-        if (frame.covers[i].quad > quad) count = subtract(pieces, count, frame.covers[i].pixels);
+    pieces_.resize(4 * kMostCovers);
+    pieces_[0] = frame.extents[quad];
+    std::size_t count = isEmpty(pieces_[0]) ? 0 : 1;
+    for (std::size_t i = 0; i < frame.coverCount && count > 0; ++i) {
+        if (frame.covers[i].quad > quad) count = subtract(pieces_, count, frame.covers[i].pixels);
     }
-    for (std::size_t i = 0; i < count; ++i) add(pieces[i]);
+    for (std::size_t i = 0; i < count; ++i) add(pieces_[i]);
 }
 
 void Damage::add(Bounds area) {
     if (isEmpty(area)) return;
+    // Most pieces of a busy frame fall within one already there.
+    const auto holds = [&area](const Bounds& other) {
+        return other.xMin <= area.xMin && other.yMin <= area.yMin && other.xMax >= area.xMax && other.yMax >= area.yMax;
+    };
+    if (std::ranges::any_of(areas_, holds)) return;
     for (;;) {
-        auto joined = std::ranges::find_if(areas_, [&area](const Bounds& other) {
-            return areaOf(other.united(area)) <= kJoinedGrowth * (areaOf(other) + areaOf(area));
-        });
+        // Joined with one that it makes a rectangle with, or holds or is held by; once there are many, with the one
+        // that the rectangle around both adds least to.
+        auto joined = std::ranges::find_if(areas_, [&area](const Bounds& other) { return wasteOf(area, other) <= 0; });
         if (joined == areas_.end()) {
-            if (areas_.size() < kMostAreas) return areas_.push_back(area);
-            joined = std::ranges::min_element(
-                areas_, {}, [&area](const Bounds& other) { return areaOf(other.united(area)) - areaOf(other); });
+            if (areas_.size() < kMostPieces) return areas_.push_back(area);
+            joined =
+                std::ranges::min_element(areas_, {}, [&area](const Bounds& other) { return wasteOf(area, other); });
         }
         area = area.united(*joined);
         areas_.erase(joined);
     }
+}
+
+void Damage::joinDownToMostAreas() {
+    // What joining each two would waste, kept up to date as they are joined.
+    const std::size_t count = areas_.size();
+    if (count <= kMostAreas) return;
+    wastes_.resize(count * count);
+    const auto waste = [this, count](std::size_t i, std::size_t j) -> double& { return wastes_[i * count + j]; };
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t j = i + 1; j < count; ++j) waste(i, j) = waste(j, i) = wasteOf(areas_[i], areas_[j]);
+    }
+    for (std::size_t left = count; left > kMostAreas; --left) {
+        std::size_t first = 0, second = 1;
+        for (std::size_t i = 0; i < left; ++i) {
+            for (std::size_t j = i + 1; j < left; ++j) {
+                if (waste(i, j) < waste(first, second)) first = i, second = j;
+            }
+        }
+        // The second's place goes to the last.
+        areas_[first] = areas_[first].united(areas_[second]);
+        const std::size_t last = left - 1;
+        areas_[second] = areas_[last];
+        for (std::size_t i = 0; i < last; ++i) waste(second, i) = waste(i, second) = waste(last, i);
+        for (std::size_t i = 0; i < last; ++i) {
+            if (i != first) waste(first, i) = waste(i, first) = wasteOf(areas_[first], areas_[i]);
+        }
+    }
+    areas_.resize(kMostAreas);
 }
 
 void Damage::setWhole() {

@@ -20,8 +20,10 @@ class Damage {
 public:
     /// So many rectangles at most, which may overlap.
     static constexpr std::size_t kMostAreas = 8;
+    /// While the edits are gathered, so many rectangles at most, which are then joined down to `kMostAreas`.
+    static constexpr std::size_t kMostPieces = 32;
     /// The largest covers of a frame, which are taken out of the damage of what lies under them.
-    static constexpr std::size_t kMostCovers = 8;
+    static constexpr std::size_t kMostCovers = 32;
     /// Quads added and removed between two frames, past which the whole frame is redrawn.
     static constexpr int kMostEdits = 256;
 
@@ -80,12 +82,17 @@ private:
     bool matchQuads();
     void addEdit(const Frame& frame, std::size_t quad);
     void add(Bounds area);
+    /// Joins, again and again, the two areas that the rectangle around both adds least to.
+    void joinDownToMostAreas();
     void setWhole();
 
     std::array<Frame, 2> frames_;
     std::size_t current_ = 0;
     bool isForgotten_ = true;
     std::vector<Bounds> areas_;
+    /// What is left of an edit's extent under the covers.
+    std::vector<Bounds> pieces_;
+    std::vector<double> wastes_;
     /// The furthest point on each diagonal, after each number of edits.
     std::vector<int> furthest_;
     std::vector<int> trace_;

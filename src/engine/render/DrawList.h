@@ -73,7 +73,11 @@ struct DrawList {
         std::size_t quadCount = 0;
     };
 
-    /// Where a quad surely paints every pixel opaque, in whole pixels within its clip.
+    /// The rasteriser snaps corners to a fraction of a pixel, which may bring a pixel's centre onto an edge.
+    static constexpr double kCornerSnap = 1.0 / 64;
+
+    /// Where a quad surely paints every pixel opaque, in whole pixels within its clip: those whose centres lie within
+    /// its opaque part.
     struct Cover {
         Bounds pixels;
         std::size_t quad = 0;

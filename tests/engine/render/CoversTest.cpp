@@ -87,6 +87,12 @@ TEST_F(Covering, WhatIsWhollyUnderSomethingOpaqueIsLeftOut) {
              addAt<Rect>(kMiddle + Vec2{15, 0}, Size{30, 60});
          },
          1},
+        {"two boxes that meet between pixels",
+         [&] {
+             addAt<Rect>(kMiddle - Vec2{15.3, 0}, Size{30, 60});
+             addAt<Rect>(kMiddle + Vec2{14.7, 0}, Size{30, 60});
+         },
+         1},
         {"a picture's opaque part",
          [&] {
              addAt<Image>(kMiddle - Vec2{0, 5}, "card.png");

@@ -84,6 +84,49 @@ TEST(Damage, OnlyWhatChangedIsDamagedAndWhatAnOpaqueQuadLaterCoversIsNot) {
     }
 }
 
+TEST(Damage, AroundAPanelOfManyCoversFewAreasHoldLittleMoreThanWhatChanged) {
+    // A background recoloured under a panel of nine covers, whose corners are rounded, and two buttons.
+    const auto scene = [](std::uint8_t shade) {
+        std::vector<Shape> shapes{{{0, 0, 100, 100}, shade}};
+        const double cuts[] = {20, 30, 70, 80};
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                Bounds piece{cuts[column], cuts[row], cuts[column + 1], cuts[row + 1]};
+                // The corners are rounded; the left and right edges fade out over their outer pixel.
+                const double inset = row != 1 && column != 1 ? 3 : column == 1 ? 0 : 1;
+                if (column == 0) piece.xMin += inset;
+                if (column == 2) piece.xMax -= inset;
+                if (row == 0) piece.yMin += inset;
+                if (row == 2) piece.yMax -= inset;
+                shapes.push_back({piece, 255, true});
+            }
+        }
+        shapes.push_back({{4, 84, 14, 94}, 255, true});
+        shapes.push_back({{86, 4, 96, 14}, 255, true});
+        return listOf(shapes);
+    };
+    Damage damage;
+    damage.compare(scene(10), 0, kPixels);
+    damage.compare(scene(20), 0, kPixels);
+
+    const DrawList list = scene(20);
+    int changed = 0, drawn = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const Vec2 pixel{x + 0.5, y + 0.5};
+            const bool isCovered = std::ranges::any_of(
+                list.covers, [&](const DrawList::Cover& cover) { return cover.pixels.contains(pixel); });
+            const bool isDrawn =
+                std::ranges::any_of(damage.areas(), [&](const Bounds& area) { return area.contains(pixel); });
+            changed += !isCovered;
+            drawn += isDrawn;
+            EXPECT_TRUE(isDrawn || isCovered) << x << ", " << y;
+        }
+    }
+    EXPECT_LE(damage.areas().size(), Damage::kMostAreas);
+    EXPECT_LE(drawn, changed * 11 / 10);
+}
+
 TEST(Damage, FirstFrameANewSizeAndTooManyChangesDamageEverything) {
     const Bounds whole{0, 0, kPixels.width, kPixels.height};
     Damage damage;
