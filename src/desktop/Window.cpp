@@ -1,7 +1,13 @@
 #include "desktop/Window.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
+#include <dlfcn.h>
+
+// Only its types: the functions are looked up where they are needed.
+#define EGL_EGL_PROTOTYPES 0
 #include <EGL/egl.h>
 #include <SDL.h>
 #include <SDL_image.h>
@@ -38,9 +44,6 @@ bool fellBackToNoDisplay() {
 }
 
 SDL_Window* createWindow(engine::Size size, bool fullscreen) {
-    // On X11 too, the context comes from EGL, which can keep the window's pixels when a frame is presented; GLX is
-    // left to where EGL cannot open one.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -54,28 +57,45 @@ SDL_Window* createWindow(engine::Size size, bool fullscreen) {
         SDL_GetDisplayBounds(0, &frame);
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    const auto open = [&] {
-        return SDL_CreateWindow("Bunwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frame.w, frame.h, flags);
-    };
-    SDL_Window* window = open();
-    if (!window) {
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-        window = open();
-    }
-    if (!window) throwSdlError("cannot open a window");
-    SDL_SetWindowMinimumSize(window, std::min(frame.w, kMinimumWidth), std::min(frame.h, kMinimumHeight));
+    SDL_Window* window =
+        SDL_CreateWindow("Bunwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frame.w, frame.h, flags);
+    if (window) SDL_SetWindowMinimumSize(window, std::min(frame.w, kMinimumWidth), std::min(frame.h, kMinimumHeight));
     return window;
 }
 
-/// Asks that presenting leave the window's buffer as it was drawn, and tells whether it will. Only EGL can.
+/// On X11 too, the context comes from EGL, which can keep the window's pixels when a frame is presented; GLX is left
+/// to where EGL opens neither the window nor its context.
+std::pair<SDL_Window*, SDL_GLContext> openWithContext(engine::Size size, bool fullscreen) {
+    for (const char* forcesEgl : {"1", "0"}) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, forcesEgl);
+        SDL_Window* window = createWindow(size, fullscreen);
+        if (!window) continue;
+        if (SDL_GLContext context = SDL_GL_CreateContext(window)) return {window, context};
+        SDL_DestroyWindow(window);
+        SDL_GL_UnloadLibrary();
+    }
+    throwSdlError("cannot open a window with OpenGL ES 2");
+}
+
+/// Asks that presenting leave the window's buffer as it was drawn, and tells whether it will. Only EGL can; the
+/// program needs no EGL to start, so its functions are taken from where SDL loaded it, if it did.
 bool askToKeepPixels() {
-    const EGLDisplay display = eglGetCurrentDisplay();
-    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    const std::unique_ptr<void, int (*)(void*)> egl(dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD), dlclose);
+    if (!egl) return false;
+    const auto find = [&egl]<class Function>(const char* name) {
+        return reinterpret_cast<Function>(dlsym(egl.get(), name));
+    };
+    const auto currentDisplay = find.operator()<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
+    const auto currentSurface = find.operator()<PFNEGLGETCURRENTSURFACEPROC>("eglGetCurrentSurface");
+    const auto setAttribute = find.operator()<PFNEGLSURFACEATTRIBPROC>("eglSurfaceAttrib");
+    const auto query = find.operator()<PFNEGLQUERYSURFACEPROC>("eglQuerySurface");
+    if (!currentDisplay || !currentSurface || !setAttribute || !query) return false;
+    const EGLDisplay display = currentDisplay();
+    const EGLSurface surface = currentSurface(EGL_DRAW);
     if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
     EGLint behaviour = EGL_BUFFER_DESTROYED;
-    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
-    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
-           behaviour == EGL_BUFFER_PRESERVED;
+    setAttribute(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    return query(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE && behaviour == EGL_BUFFER_PRESERVED;
 }
 
 engine::Size measure(void (*getSize)(SDL_Window*, int*, int*), SDL_Window* window) {
@@ -102,9 +122,10 @@ Window::Video::~Video() {
 }
 
 Window::Window(engine::Size size, bool fullscreen)
-    : window_(createWindow(size, fullscreen), SDL_DestroyWindow),
-      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
-    if (!context_) throwSdlError("this display has no OpenGL ES 2");
+    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    const auto [window, context] = openWithContext(size, fullscreen);
+    window_.reset(window);
+    context_.reset(context);
     // Where there is no vertical sync, the frame pacer alone keeps time.
     SDL_GL_SetSwapInterval(1);
     keepsPixels_ = askToKeepPixels();

@@ -1,5 +1,6 @@
+#include <array>
 #include <cstdlib>
-#include <utility>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -36,17 +37,16 @@ protected:
         support::Offscreen& offscreen = support::Offscreen::shared();
         const support::Picture whole = offscreen.drawWhole(this->runtime(), pixels);
         ++frames;
-        for (const auto& [drawing, name] : {std::pair{Drawing::kChanges, "changes"}, {Drawing::kInPlace, "in-place"}}) {
-            const support::Picture changed = offscreen.draw(this->runtime(), pixels, drawing);
-            if (changed.pixels == whole.pixels) continue;
-            if (differing++ > 0) continue;
+        for (Drawn& drawn : byChanges) {
+            const support::Picture changed = offscreen.draw(this->runtime(), pixels, drawn.drawing);
+            if (changed.pixels == whole.pixels || drawn.differing++ > 0) continue;
             std::size_t byte = 0;
             while (changed.pixels[byte] == whole.pixels[byte]) ++byte;
             const std::size_t pixel = byte / 4;
-            firstDifference =
-                fmt::format("frame {} drawn by {} at ({}, {})", frames, name, pixel % whole.width, pixel / whole.width);
+            drawn.firstDifference =
+                fmt::format("from frame {} at ({}, {})", frames, pixel % whole.width, pixel / whole.width);
             if (const char* folder = std::getenv("BUNWICK_SHOTS"); folder && *folder) {
-                changed.save(fmt::format("{}/frames-{}.png", folder, name));
+                changed.save(fmt::format("{}/frames-{}.png", folder, drawn.file));
                 whole.save(fmt::format("{}/frames-whole.png", folder));
             }
         }
@@ -54,12 +54,23 @@ protected:
 
     void expectSameFrames(int atLeast) {
         EXPECT_GE(frames, atLeast);
-        EXPECT_EQ(differing, 0) << "of " << frames << " frames drawn two ways, from " << firstDifference;
+        for (const Drawn& drawn : byChanges) {
+            EXPECT_EQ(drawn.differing, 0)
+                << "of " << frames << " frames drawn " << drawn.name << ", " << drawn.firstDifference;
+        }
     }
 
+    struct Drawn {
+        Drawing drawing;
+        const char* name;
+        const char* file;
+        int differing = 0;
+        std::string firstDifference;
+    };
+
     int frames = 0;
-    int differing = 0;
-    std::string firstDifference;
+    std::array<Drawn, 2> byChanges{
+        {{Drawing::kChanges, "on the renderer's picture", "picture"}, {Drawing::kInPlace, "in place", "in-place"}}};
 };
 
 using DayFrames = SameFrames<DayTest>;

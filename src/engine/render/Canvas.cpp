@@ -316,7 +316,7 @@ bool Canvas::canCover(const Material& material) const {
 }
 
 void Canvas::addCover(const Bounds& opaque, bool isWhole) {
-    // A pixel is painted where its centre lies within the quad.
+    // A pixel is painted opaque where its centre lies within the opaque part.
     const auto first = [](double edge) { return std::floor(edge - 0.5 + DrawList::kCornerSnap) + 1; };
     const auto end = [](double edge) { return std::ceil(edge - 0.5 - DrawList::kCornerSnap); };
     const Bounds& scissor = list_.clips[state_.clip].scissor;

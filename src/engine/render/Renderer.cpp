@@ -137,7 +137,6 @@ public:
     }
 
 private:
-    /// Leaves no GL error behind.
     bool make() {
         GLint largest = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
@@ -151,11 +150,8 @@ private:
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(pixels_.width),
                      static_cast<GLsizei>(pixels_.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
-        // Out of memory, say.
-        while (glGetError() != GL_NO_ERROR) {
-        }
-        return false;
+        // Not where the context is out of memory, say.
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
 
     GLuint framebuffer_ = 0;

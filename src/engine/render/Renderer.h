@@ -42,8 +42,8 @@ public:
     /// Whether the framebuffer still holds, when a frame begins, what the renderer last drew on it, as a window does
     /// whose buffer is preserved when it is presented. Off by default.
     void setSurfaceKeepsPixels(bool keeps);
-    /// The next frame fills the framebuffer even if nothing changed: its pixels were lost. Where the surface keeps its
-    /// pixels, they were the renderer's own, and the frame is drawn whole.
+    /// The next frame fills the framebuffer even if nothing changed, as when the window's pixels were lost from the
+    /// screen. Where the surface keeps its pixels, that frame is drawn whole, since what the window kept is not known.
     void showAgain();
     /// The next frame is drawn whole, as when the surface has moved to another display.
     void redrawWhole();
