@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include "engine/Runtime.h"
 #include "engine/core/Diagnostics.h"
@@ -137,18 +139,25 @@ public:
     }
 
 private:
+    /// In the surface's order of bytes where the context can draw in it, since software GL rounds some quads
+    /// otherwise in each.
     bool make() {
         GLint largest = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
         if (pixels_.width > largest || pixels_.height > largest) return false;
+        GLint surfaceFormat = GL_RGBA;
+        glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &surfaceFormat);
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        const bool hasBgra = extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888");
+        const GLenum format = hasBgra && surfaceFormat == GL_BGRA_EXT ? GL_BGRA_EXT : GL_RGBA;
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glBindTexture(GL_TEXTURE_2D, texture_);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(pixels_.width),
-                     static_cast<GLsizei>(pixels_.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), static_cast<GLsizei>(pixels_.width),
+                     static_cast<GLsizei>(pixels_.height), 0, format, GL_UNSIGNED_BYTE, nullptr);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
         // Not where the context is out of memory, say.
         return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -307,15 +316,16 @@ void Renderer::Parts::drawAreas(const DrawList& list, std::span<const Bounds> ar
     glDisable(GL_SCISSOR_TEST);
 }
 
-/// Of each run, only the quads from the first to the last that reach the area.
+/// Each run that reaches the area, whole: software GL may round a draw of a few of its quads otherwise than the same
+/// quads among the rest.
 void Renderer::Parts::drawArea(const DrawList& list, const Bounds& area, Size pixels, Log& log) {
     const std::vector<Bounds>& extents = damage.extents();
     for (const DrawList::Run& run : list.runs) {
-        std::size_t first = run.firstQuad;
-        std::size_t end = run.firstQuad + run.quadCount;
-        while (first < end && !extents[first].overlaps(area)) ++first;
-        while (end > first && !extents[end - 1].overlaps(area)) --end;
-        if (first < end) drawQuads(list, run, first, end - first, area, pixels, log);
+        const auto first = extents.begin() + static_cast<std::ptrdiff_t>(run.firstQuad);
+        if (std::any_of(first, first + static_cast<std::ptrdiff_t>(run.quadCount),
+                        [&area](const Bounds& extent) { return extent.overlaps(area); })) {
+            drawQuads(list, run, run.firstQuad, run.quadCount, area, pixels, log);
+        }
     }
 }
 

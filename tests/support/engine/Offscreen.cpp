@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -41,6 +43,10 @@ public:
         check(window_ != nullptr, "make a window");
         context_ = SDL_GL_CreateContext(window_);
         check(context_ != nullptr, "make a GL context");
+        // In a window's order of bytes, where the context can draw in it: software GL rounds some quads otherwise in
+        // each.
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        if (extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888")) format_ = GL_BGRA_EXT;
         for (Surface& surface : surfaces_) {
             glGenFramebuffers(1, &surface.framebuffer);
             glGenTextures(1, &surface.texture);
@@ -60,8 +66,8 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
         if (std::exchange(surface.pixels, pixels) == pixels) return;
         glBindTexture(GL_TEXTURE_2D, surface.texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height),
-                     0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format_), static_cast<GLsizei>(pixels.width),
+                     static_cast<GLsizei>(pixels.height), 0, format_, GL_UNSIGNED_BYTE, nullptr);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.texture, 0);
     }
 
@@ -76,6 +82,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
+    GLenum format_ = GL_RGBA;
     std::array<Surface, 3> surfaces_;
 };
 
