@@ -12,6 +12,7 @@
 #include "endurance/Kills.h"
 #include "endurance/Trials.h"
 #include "engine/core/Diagnostics.h"
+#include "support/endurance/Crashes.h"
 #include "support/endurance/DayAfterDay.h"
 #include "support/endurance/Monkey.h"
 #include "support/endurance/SaveDamage.h"
@@ -94,6 +95,17 @@ void runKills(Moment moment, int seed, const std::string& program) {
     }
 }
 
+/// Throws with the first faults when any state fails.
+void runCrashes(const support::CrashFlow& flow) {
+    const auto started = std::chrono::steady_clock::now();
+    const support::CrashTally tally = support::enumerateCrashes(flow);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    fmt::print("{}: {}, in {:.0f} s\n", flow.name, tally.text(), took.count());
+    std::string faults;
+    for (const std::string& fault : tally.faults) faults += "\n  " + fault;
+    engine::require(tally.failures == 0, fmt::format("{} states failed:{}", tally.failures, faults));
+}
+
 int run(int argc, char** argv) {
     Trials trials;
     std::optional<int> count;
@@ -116,6 +128,12 @@ int run(int argc, char** argv) {
     auto* full = parser.add_subcommand("fulldisk", "A disk that fills and empties while the game plays");
     full->add_option("--program", program, "The game (default: beside this tool)")->check(CLI::ExistingFile);
     parser.add_subcommand("damage", "Every way of spoiling the saves");
+    auto* crashes = parser.add_subcommand("crashes", "Every state that a kill or a power cut leaves in a few flows");
+    std::vector<std::string> flowNames;
+    for (const support::CrashFlow& flow : support::crashFlows()) flowNames.push_back(flow.name);
+    std::vector<std::string> flows;
+    crashes->add_option("--flow", flows, "Which flows, one after the other (default: all)")
+        ->check(CLI::IsMember(flowNames));
     CLI11_PARSE(parser, argc, argv);
 
     std::optional<support::SaveDamage> damage;
@@ -140,6 +158,11 @@ int run(int argc, char** argv) {
         }
         fmt::print("{} of {} passed\n", passed, total);
         return passed == total ? EXIT_SUCCESS : EXIT_FAILURE;
+    } else if (*crashes) {
+        if (flows.empty()) flows = flowNames;
+        trials.count = count.value_or(static_cast<int>(flows.size()));
+        trials.describe = [&flows](int number) { return flows.at(number - 1); };
+        trials.run = [&flows](int number) { runCrashes(support::crashFlow(flows.at(number - 1))); };
     } else if (*full) {
         trials.run = [&program](int) { starveWhilePlaying(program); };
     } else {
