@@ -144,6 +144,30 @@ std::vector<CrashFlow> makeFlows() {
             },
     });
     flows.push_back({
+        .name = "owed",
+        .prepare =
+            [](GameRig& rig) {
+                // A day that ended with the double profit and a level to pay, and was killed before the results paid.
+                growUp(rig);
+                const game::GameContext& context = rig.context();
+                wfkit::WFPlayerLevelManager& levels = context.experienceManager;
+                const int gain = static_cast<int>(levels.getExperienceToLevelUp() - levels.getCurrentExperience()) + 1;
+                context.gameManager.saveGame({.day = kDaysPlayed + 1, .statistics = {.income = 60, .profit = 40}});
+                context.gameManager.owe({.day = kDaysPlayed + 1, .experience = gain, .profit = 40});
+                rig.kill();
+            },
+        .play =
+            [](GameRig& rig) {
+                MenuPlayer(rig).waitForScreen();
+                rig.advance(1s);
+            },
+        .expectDone =
+            [](const Standing& before, const Standing& after) {
+                require(after == before && after.game.owed.isSettled() && after.game.levelRewards.contains(after.level),
+                        "what the day owed is not paid");
+            },
+    });
+    flows.push_back({
         .name = "upgrade",
         .prepare = growUp,
         .play = [](GameRig& rig) { require(MenuPlayer(rig).buy(kUpgrade), "the upgrade is not bought"); },
