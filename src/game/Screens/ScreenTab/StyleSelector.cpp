@@ -9,6 +9,7 @@
 #include "game/WFConfig/WFAudioConfig.h"
 #include "wfkit/Presentation/WFAudio.h"
 #include "wfkit/Presentation/WFStyle.h"
+#include "wfkit/Storage/WFTableToDisk.h"
 #include "wfkit/Store/WFProducts.h"
 #include "wfkit/Store/WFShop.h"
 
@@ -119,6 +120,8 @@ void StyleSelector::buy(DecorStyle style) {
         return;
     }
     context_.audio.playSound(kSFXShopBuyItem);
+    // Saved as one, so that no end in between takes the price and leaves the old style in use.
+    const auto together = context_.tableToDisk.together();
     context_.shop.buyWithCredits(*productOf(style));
     // Shown again, it is an owned style: checked, without a price, and saved.
     picker_->setIndex(picker_->currentIndex());
