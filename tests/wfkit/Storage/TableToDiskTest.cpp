@@ -207,6 +207,39 @@ TEST_F(TableToDisk, ChangesMadeTogetherAreSavedAllOrNone) {
     EXPECT_EQ(saved.row("b.json"), kNew.dump());
 }
 
+TEST_F(TableToDisk, ChangesThatAnErrorCutsShortAreNotSaved) {
+    storage.write(kOld, "a.json");
+    storage.write(kOld, "b.json");
+    const auto cutShort = [&](bool nested) {
+        const auto together = storage.together();
+        storage.write(kNew, "a.json");
+        try {
+            const auto inner = storage.together();
+            storage.write(kNew, "b.json");
+            throw engine::Error("between two changes");
+        } catch (const engine::Error&) {
+            if (!nested) throw;
+        }
+    };
+    for (const bool nested : {false, true}) {
+        if (nested) {
+            cutShort(nested);
+        } else {
+            EXPECT_THROW(cutShort(nested), engine::Error);
+        }
+        EXPECT_EQ(saved.row("a.json"), kOld.dump()) << nested;
+        EXPECT_EQ(saved.row("b.json"), kOld.dump()) << nested;
+        EXPECT_EQ(storage.read("a.json"), kOld) << nested;
+    }
+    EXPECT_EQ(device.timesPrinted("WFTableToDisk: changes cut short by an error were not saved"), 2);
+
+    {
+        const auto together = storage.together();
+        storage.write(kNew, "a.json");
+    }
+    EXPECT_EQ(saved.row("a.json"), kNew.dump());
+}
+
 TEST_F(TableToDisk, ResourcesAreReadAsFilesAndNeverWritten) {
     device.addResource("a.json", kOld.dump());
     EXPECT_EQ(storage.read("a.json", Directory::kResource), kOld);
