@@ -1,6 +1,7 @@
 #include "wfkit/Persistent/Database.h"
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include <fmt/format.h>
@@ -56,6 +57,17 @@ bool isLink(const std::string& path) {
     return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
+/// SQLite refuses a link anywhere in the path that it is given, and the folder may well be reached through one: a
+/// home folder or a saves folder on another disk. So it is given the folder as it really is, and the name in it is
+/// still never followed.
+std::string throughRealFolder(const std::string& path) {
+    const std::filesystem::path given(path);
+    std::error_code failed;
+    const std::filesystem::path folder = std::filesystem::canonical(given.parent_path(), failed);
+    // A folder that is not there fails the open with its own cause.
+    return failed || given.filename().empty() ? path : (folder / given.filename()).string();
+}
+
 SqlError linkError(const std::string& path) {
     return {SQLITE_CANTOPEN, fmt::format("'{}' is a symbolic link, which a database never follows", path)};
 }
@@ -97,6 +109,10 @@ SqlRow currentRow(sqlite3_stmt* statement) {
 }
 
 }  // namespace
+
+std::string journalOf(std::string_view database) {
+    return fmt::format("{}-journal", database);
+}
 
 SqlError::SqlError(int code) : SqlError(code, fmt::format("exec failed: {} - {}", code, resultText(code))) {}
 
@@ -148,9 +164,9 @@ const SqlValue& SqlRow::operator[](std::string_view column) const {
 Database::Database(const std::string& path, SqlTrace trace) : trace_(std::move(trace)) {
     // A link could lead SQLite to create or change a file anywhere. Its journal is opened only on the first write,
     // where SQLite refuses a link too, but with no word of why.
-    if (const std::string journal = path + "-journal"; !path.empty() && isLink(journal)) throw linkError(journal);
+    if (!path.empty() && isLink(journalOf(path))) throw linkError(journalOf(path));
     const int code = sqlite3_open_v2(
-        path.empty() ? ":memory:" : path.c_str(), &handle_,
+        path.empty() ? ":memory:" : throughRealFolder(path).c_str(), &handle_,
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (code == SQLITE_OK) return;
     const bool link = sqlite3_extended_errcode(handle_) == SQLITE_CANTOPEN_SYMLINK;

@@ -82,6 +82,9 @@ struct SqlRow {
     const SqlValue& operator[](std::string_view column) const;
 };
 
+/// The name, or path, of the journal that SQLite keeps beside a database while it writes it.
+std::string journalOf(std::string_view database);
+
 /// Is shown ("#", statement) before each statement runs.
 using SqlTrace = std::function<void(std::string_view, std::string_view)>;
 

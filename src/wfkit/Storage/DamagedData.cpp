@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "wfkit/Persistent/Database.h"
+
 namespace wfkit {
 namespace {
 
@@ -45,8 +47,8 @@ std::string DamagedData::keepDatabase(std::string_view fileName, engine::Directo
     std::string name = keptName(fileName, number);
     try {
         // The journal goes first: left behind, it would be taken for the journal of the database that comes next.
-        const std::string journal = fmt::format("{}-journal", fileName);
-        if (files_.exists(journal, directory)) files_.rename(journal, name + "-journal", directory);
+        const std::string journal = journalOf(fileName);
+        if (files_.exists(journal, directory)) files_.rename(journal, journalOf(name), directory);
         files_.rename(fileName, name, directory);
     } catch (const engine::Error& error) {
         throw notKept(fileName, error);

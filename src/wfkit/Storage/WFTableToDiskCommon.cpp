@@ -9,10 +9,6 @@ namespace {
 
 constexpr engine::Millis kBusyTimeout = 250ms;
 
-std::string journalOf(std::string_view name) {
-    return fmt::format("{}-journal", name);
-}
-
 SaveFault faultOf(const SqlError& error) {
     return error.isFull()       ? SaveFault::kNoRoom
            : error.isReadOnly() ? SaveFault::kReadOnly

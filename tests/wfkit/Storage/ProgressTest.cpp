@@ -207,6 +207,30 @@ TEST_F(Progress, ALinkInPlaceOfADatabaseIsNeverFollowed) {
     EXPECT_EQ(device.timesPrinted("damaged"), 0);
 }
 
+TEST_F(Progress, ASavesFolderReachedThroughALinkIsUsed) {
+    namespace fs = std::filesystem;
+    // The folder itself a link, as to another disk; then a link above it, as a home folder often is.
+    const fs::path elsewhere = fs::path(device.paths.temporary) / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::rename(device.paths.documents, elsewhere / "documents");
+    fs::create_directory_symlink(elsewhere / "documents", device.paths.documents);
+    const std::string throughParent = device.paths.temporary + "/home/documents";
+    fs::create_directory_symlink(elsewhere, device.paths.temporary + "/home");
+
+    double expected = 750;
+    for (const std::string& documents : {device.paths.documents, throughParent}) {
+        SCOPED_TRACE(documents);
+        device.paths.documents = documents;
+        EXPECT_EQ(coins(), expected);
+        EXPECT_EQ(day(), 12);
+        context().credits.setCredits("coins", ++expected);
+        quit();
+    }
+    EXPECT_EQ(coins(), expected);
+    EXPECT_THAT(saved.names(), ElementsAre(SavedFiles::kMetadata, "tables.db"));
+    EXPECT_EQ(device.timesPrinted("symbolic link"), 0);
+}
+
 TEST_F(Progress, WhatIsNoFileInPlaceOfADatabaseIsKeptAsideAndNeverWaitedFor) {
     const std::pair<std::string, double> cases[] = {
         {SavedFiles::kTables, 100}, {SavedFiles::kMetadata, 750}, {"tables.db-journal", 750}};
