@@ -116,6 +116,10 @@ std::string journalOf(std::string_view database) {
 
 SqlError::SqlError(int code) : SqlError(code, fmt::format("exec failed: {} - {}", code, resultText(code))) {}
 
+SqlError SqlError::damage(const std::string& text) {
+    return {SQLITE_CORRUPT, text};
+}
+
 bool SqlError::isDamage() const {
     return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB;
 }

@@ -29,6 +29,9 @@ public:
     /// With the system's error number, for a failure of the file itself.
     SqlError(int code, int systemError) : SqlError(code) { systemError_ = systemError; }
 
+    /// For a file that turns out not to be a sound database of its owner's, though SQLite reads it.
+    static SqlError damage(const std::string& text);
+
     /// SQLite's result code.
     int code() const { return code_; }
     /// The file is not a sound database, as opposed to one that is locked, full or out of reach.
@@ -80,6 +83,7 @@ struct SqlRow {
 
     /// NULL for a column that the row lacks.
     const SqlValue& operator[](std::string_view column) const;
+    bool operator==(const SqlRow&) const = default;
 };
 
 /// The name, or path, of the journal that SQLite keeps beside a database while it writes it.

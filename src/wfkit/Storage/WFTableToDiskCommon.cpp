@@ -8,6 +8,8 @@ namespace wfkit {
 namespace {
 
 constexpr engine::Millis kBusyTimeout = 250ms;
+/// Every object of a database, in an order of its own.
+constexpr std::string_view kSchemaQuery = "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name";
 
 SaveFault faultOf(const SqlError& error) {
     return error.isFull()       ? SaveFault::kNoRoom
@@ -139,12 +141,26 @@ void WFTableToDiskCommon::open_connection_with_directory(engine::Directory direc
         throw;
     }
     try {
+        requireOwnSchema(*table_.connection(), path);
         table_.execute(table_.options().sql_create);
     } catch (const SqlError& error) {
         close_connection_with_log();
         errors_.send(fmt::format("{}: execute sql_create to '{}' failed: {}", table_.name(), path, error.what()));
         throw;
     }
+}
+
+void WFTableToDiskCommon::requireOwnSchema(Database& database, const std::string& path) {
+    if (ownSchema_.empty()) {
+        Database empty("");
+        empty.execute(table_.options().sql_create);
+        ownSchema_ = empty.query(kSchemaQuery);
+    }
+    const std::vector<SqlRow> schema = database.query(kSchemaQuery);
+    // Anything else, even a sound database of another program, would be changed by what its triggers do, or refuse
+    // every save. A new database holds nothing yet.
+    if (schema.empty() || schema == ownSchema_) return;
+    throw SqlError::damage(fmt::format("'{}' holds other tables, columns, views or triggers than its own", path));
 }
 
 void WFTableToDiskCommon::close_connection_with_log() {

@@ -157,6 +157,54 @@ TEST_F(Progress, ARepairCutShortAnywhereIsFinishedByTheNextStart) {
     }
 }
 
+TEST_F(Progress, ADatabaseOfAnotherSchemaIsKeptAsFoundAndItsRowsMoveToANewOne) {
+    const std::string sound = saved.read(SavedFiles::kTables).value();
+    const auto schemaOf = [&](const char* database) {
+        return saved
+            .query(database,
+                   "SELECT group_concat(type || ' ' || name || ' ' || ifnull(sql, ''), '; ') AS objects "
+                   "FROM (SELECT * FROM sqlite_master ORDER BY name)")
+            .at(0)["objects"];
+    };
+    const SqlValue schema = schemaOf(SavedFiles::kTables);
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"another column", {"ALTER TABLE tabletodb ADD COLUMN owner CHAR"}},
+        {"a view in its place",
+         {"ALTER TABLE tabletodb RENAME TO hidden", "CREATE VIEW tabletodb AS SELECT * FROM hidden"}},
+        {"a trigger that deletes", {"CREATE TRIGGER wipe BEFORE UPDATE ON tabletodb BEGIN DELETE FROM tabletodb; END"}},
+        {"another table", {"CREATE TABLE other (id INTEGER PRIMARY KEY)"}},
+    };
+    for (const auto& [change, statements] : cases) {
+        SCOPED_TRACE(change);
+        saved.write(SavedFiles::kTables, sound);
+        for (const std::string& statement : statements) saved.query(SavedFiles::kTables, statement);
+        const std::string found = saved.read(SavedFiles::kTables).value();
+
+        EXPECT_EQ(coins(), 750);
+        EXPECT_EQ(day(), 12);
+        context().credits.setCredits("coins", 5);
+        restart();
+        EXPECT_EQ(coins(), 5);
+        EXPECT_EQ(day(), 12);
+        quit();
+        EXPECT_TRUE(saved.read("tables.db.damaged-1") == found);
+        EXPECT_EQ(schemaOf(SavedFiles::kTables).text(), schema.text());
+        std::filesystem::remove(saved.path("tables.db.damaged-1"));
+    }
+
+    saved.write(SavedFiles::kTables, sound);
+    saved.query(SavedFiles::kMetadata,
+                "CREATE TRIGGER wipe BEFORE INSERT ON wftabletodiskmetadata BEGIN "
+                "DELETE FROM wftabletodiskmetadata; END");
+    const std::string metadata = saved.read(SavedFiles::kMetadata).value();
+    EXPECT_EQ(coins(), 750);
+    context().settings.write("new", 1);
+    quit();
+    EXPECT_TRUE(saved.read("WFTableToDiskMetadata.db.damaged-1") == metadata);
+    EXPECT_THAT(saved.query(SavedFiles::kMetadata, "SELECT name FROM sqlite_master WHERE type = 'trigger'"),
+                testing::IsEmpty());
+}
+
 TEST_F(Progress, ARepairWithoutRoomLeavesTheDamagedDatabaseToTheNextStart) {
     const std::string damaged = saved.read(SavedFiles::kTables).value().substr(0, 2 * kPageSize);
     saved.write(SavedFiles::kTables, damaged);

@@ -183,10 +183,10 @@ TEST_F(TableToDisk, AFailedWriteNeverOvertakesALaterOne) {
 TEST_F(TableToDisk, ChangesMadeTogetherAreSavedAllOrNone) {
     storage.write(kOld, "a.json");
     storage.write(kOld, "b.json");
-    // Stands for an end in the middle of the second change.
-    saved.query(SavedFiles::kTables,
-                "CREATE TRIGGER refuse BEFORE UPDATE ON tabletodb WHEN NEW.file = 'b.json' "
-                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    // A reader lets both changes be made but not committed: it stands for an end after the first.
+    Database reader(saved.path(SavedFiles::kTables));
+    reader.execute("BEGIN");
+    reader.query("SELECT * FROM tabletodb");
     {
         const auto together = storage.together();
         storage.write(kNew, "a.json");
@@ -197,12 +197,12 @@ TEST_F(TableToDisk, ChangesMadeTogetherAreSavedAllOrNone) {
         EXPECT_EQ(storage.read("b.json"), kNew);
         EXPECT_EQ(saved.row("a.json"), kOld.dump());
     }
-    EXPECT_EQ(device.timesPrinted("WFTableToDB: Failed to write to 'a.json', 'b.json': exec failed: 19"), 1);
+    EXPECT_EQ(device.timesPrinted("WFTableToDB: Failed to write to 'a.json', 'b.json': exec failed: 5"), 1);
     EXPECT_EQ(saved.row("a.json"), kOld.dump());
     EXPECT_EQ(storage.read("a.json"), kNew);
 
     // Saving one of them again takes the other along.
-    saved.query(SavedFiles::kTables, "DROP TRIGGER refuse");
+    reader.execute("COMMIT");
     storage.write(kNew, "a.json");
     EXPECT_EQ(saved.row("b.json"), kNew.dump());
 }
