@@ -74,6 +74,21 @@ ReadError systemReadError(const std::string& path) {
     return {path, code, std::generic_category().message(code), /*isUnfit=*/false};
 }
 
+/// Until the folder is synced, a power cut may undo a change of the names in it.
+bool syncFolderOf(const std::string& path) {
+    const std::string folder = fs::path(path).parent_path().string();
+    const OpenFile directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return directory.isOpen() && directory.flush();
+}
+
+/// Fails with EEXIST when `to` is there.
+bool renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the flag: a second name, then the first removed, comes to the same.
+    return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
+}
+
 /// A failure shows, with its cause, when the file itself is opened.
 void makeFoldersFor(const std::string& path) {
     std::error_code ignored;
@@ -87,6 +102,12 @@ ReadError::ReadError(const std::string& path, int code, std::string reason, bool
       code_(code),
       reason_(std::move(reason)),
       isUnfit_(isUnfit) {}
+
+WriteError::WriteError(const std::string& path, int code, bool isOpening)
+    : Error(fmt::format("cannot write {}: {}", path,
+                        code == 0 ? "it is not a regular file" : std::generic_category().message(code))),
+      code_(code),
+      isOpening_(isOpening) {}
 
 bool isNoRoomError(int errorNumber) {
     return errorNumber == ENOSPC || errorNumber == EDQUOT || errorNumber == EFBIG;
@@ -149,17 +170,45 @@ std::optional<std::string> Files::read(std::string_view name, Directory director
 }
 
 void Files::write(std::string_view name, Directory directory, std::string_view content) const {
+    writeWhole(name, directory, content, /*replaces=*/true);
+}
+
+bool Files::writeNew(std::string_view name, Directory directory, std::string_view content) const {
+    return writeWhole(name, directory, content, /*replaces=*/false);
+}
+
+bool Files::writeWhole(std::string_view name, Directory directory, std::string_view content, bool replaces) const {
     const std::string path = resolveWritable(name, directory);
     makeFoldersFor(path);
     std::string draft = path + ".XXXXXX";
     const OpenFile file(::mkostemp(draft.data(), O_CLOEXEC));
     if (!file.isOpen()) fail("write", path);
-    if (file.writeAll(content) && file.flush() && std::rename(draft.c_str(), path.c_str()) == 0) return;
+    if (file.writeAll(content) && file.flush()) {
+        const bool placed = replaces ? std::rename(draft.c_str(), path.c_str()) == 0
+                                     : renameWithoutReplacing(draft.c_str(), path.c_str());
+        if (placed && syncFolderOf(path)) return true;
+        if (placed) fail("write", path);
+    }
 
     const int cause = errno;
     ::unlink(draft.c_str());
+    if (cause == EEXIST && !replaces) return false;
     errno = cause;
     fail("write", path);
+}
+
+void Files::overwrite(std::string_view name, Directory directory, std::string_view content) const {
+    const std::string path = resolveWritable(name, directory);
+    makeFoldersFor(path);
+    // Not emptied as it is opened: a FIFO or a device in its place is neither waited for nor written, and not a byte
+    // of what a link leads to changes.
+    const OpenFile file(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666));
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.descriptor(), &status) != 0) throw WriteError(path, errno, true);
+    if (!S_ISREG(status.st_mode)) throw WriteError(path, 0, true);
+    if (::ftruncate(file.descriptor(), 0) != 0) throw WriteError(path, errno, true);
+    if (!file.writeAll(content) || !file.flush()) throw WriteError(path, errno, false);
 }
 
 void Files::append(std::string_view name, Directory directory, std::string_view content) const {
@@ -178,6 +227,29 @@ void Files::rename(std::string_view from, std::string_view to, Directory directo
     const std::string source = resolveWritable(from, directory);
     const std::string target = resolveWritable(to, directory);
     if (std::rename(source.c_str(), target.c_str()) != 0) fail("rename", source);
+    if (!syncFolderOf(target)) fail("rename", source);
+}
+
+bool Files::renameNew(std::string_view from, std::string_view to, Directory directory) const {
+    const std::string source = resolveWritable(from, directory);
+    const std::string target = resolveWritable(to, directory);
+    if (!renameWithoutReplacing(source, target)) {
+        if (errno == EEXIST) return false;
+        fail("rename", source);
+    }
+    if (!syncFolderOf(target)) fail("rename", source);
+    return true;
+}
+
+bool Files::linkNew(std::string_view from, std::string_view to, Directory directory) const {
+    const std::string source = resolveWritable(from, directory);
+    const std::string target = resolveWritable(to, directory);
+    if (::link(source.c_str(), target.c_str()) != 0) {
+        if (errno == EEXIST) return false;
+        fail("link", source);
+    }
+    if (!syncFolderOf(target)) fail("link", source);
+    return true;
 }
 
 bool Files::remove(std::string_view name, Directory directory) const {
@@ -185,6 +257,11 @@ bool Files::remove(std::string_view name, Directory directory) const {
     if (::unlink(path.c_str()) == 0) return true;
     if (!wasMissing()) fail("remove", path);
     return false;
+}
+
+void Files::syncFolder(std::string_view name, Directory directory) const {
+    const std::string path = resolveWritable(name, directory);
+    if (!syncFolderOf(path)) fail("sync the folder of", path);
 }
 
 }  // namespace engine

@@ -38,6 +38,20 @@ private:
 /// that grows never blocks or floods the caller. A link is followed: the checks apply to what it leads to.
 std::optional<std::string> readFile(const std::string& path);
 
+/// A file that could not be written, with the system's error number: 0 for a file that is not a regular one.
+class WriteError : public Error {
+public:
+    WriteError(const std::string& path, int code, bool isOpening);
+
+    int code() const { return code_; }
+    /// It failed as it was opened, before anything was written.
+    bool isOpening() const { return isOpening_; }
+
+private:
+    int code_;
+    bool isOpening_;
+};
+
 /// By the system's error number for a write that failed: the disk, or the file's quota, has no room for it (a file at
 /// its largest allowed size counts too)...
 bool isNoRoomError(int errorNumber);
@@ -64,17 +78,32 @@ public:
     /// As `readFile`, by name.
     std::optional<std::string> read(std::string_view name, Directory directory) const;
 
-    /// These throw on failure, with the cause, and in the resources. `write` replaces the file whole or not at all;
-    /// `append` adds only to a regular file.
+    /// These throw on failure, with the cause, and in the resources. What they change survives a power cut once they
+    /// return, but for `append`, `overwrite` and `remove`, whose change of names waits for `syncFolder`.
+    ///
+    /// `write` replaces the file whole or not at all; `writeNew` is the same but leaves a file that is there and
+    /// returns false.
     void write(std::string_view name, Directory directory, std::string_view content) const;
+    bool writeNew(std::string_view name, Directory directory, std::string_view content) const;
+    /// Adds only to a regular file.
     void append(std::string_view name, Directory directory, std::string_view content) const;
+    /// Writes the file in place, and syncs it: made when missing, emptied only when it is a regular file, and never
+    /// through a link. Throws `WriteError`.
+    void overwrite(std::string_view name, Directory directory, std::string_view content) const;
     void rename(std::string_view from, std::string_view to, Directory directory) const;
+    /// As `rename`, but leaves a file that is already called `to` and returns false.
+    bool renameNew(std::string_view from, std::string_view to, Directory directory) const;
+    /// A second name for a file, unless `to` is taken: then false.
+    bool linkNew(std::string_view from, std::string_view to, Directory directory) const;
     /// False when there was no such file.
     bool remove(std::string_view name, Directory directory) const;
+    /// Makes the names that changed in the folder of `name` durable.
+    void syncFolder(std::string_view name, Directory directory) const;
 
 private:
     const std::string& pathOf(Directory directory) const;
     std::string resolveWritable(std::string_view name, Directory directory) const;
+    bool writeWhole(std::string_view name, Directory directory, std::string_view content, bool replaces) const;
 
     DirectoryPaths paths_;
 };

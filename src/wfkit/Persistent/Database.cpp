@@ -1,5 +1,6 @@
 #include "wfkit/Persistent/Database.h"
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -66,6 +67,17 @@ std::string throughRealFolder(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::canonical(given.parent_path(), failed);
     // A folder that is not there fails the open with its own cause.
     return failed || given.filename().empty() ? path : (folder / given.filename()).string();
+}
+
+/// Every byte but a letter, a digit, "-._~" and "/" escaped, so that nothing in the path reads as a parameter.
+std::string asImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char letter : path) {
+        const bool isPlain = std::isalnum(static_cast<unsigned char>(letter)) != 0 ||
+                             std::string_view("-._~/").find(letter) != std::string_view::npos;
+        uri += isPlain ? std::string(1, letter) : fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    }
+    return uri + "?immutable=1";
 }
 
 SqlError linkError(const std::string& path) {
@@ -139,6 +151,10 @@ bool SqlError::isLocked() const {
     return code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED;
 }
 
+bool SqlError::isTooBig() const {
+    return code_ == SQLITE_TOOBIG;
+}
+
 std::optional<std::int64_t> SqlValue::integer() const {
     if (const auto* whole = std::get_if<std::int64_t>(&value_)) return *whole;
     const auto* real = std::get_if<double>(&value_);
@@ -165,13 +181,18 @@ const SqlValue& SqlRow::operator[](std::string_view column) const {
     return kNull;
 }
 
-Database::Database(const std::string& path, SqlTrace trace) : trace_(std::move(trace)) {
+Database::Database(const std::string& path, SqlTrace trace, Access access) : trace_(std::move(trace)) {
     // A link could lead SQLite to create or change a file anywhere. Its journal is opened only on the first write,
     // where SQLite refuses a link too, but with no word of why.
     if (!path.empty() && isLink(journalOf(path))) throw linkError(journalOf(path));
-    const int code = sqlite3_open_v2(
-        path.empty() ? ":memory:" : throughRealFolder(path).c_str(), &handle_,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const bool asFound = access == Access::kAsFound && !path.empty();
+    // An immutable file is read without locks, and without looking for a journal to roll back.
+    const std::string name = path.empty() ? ":memory:"
+                             : asFound    ? asImmutableUri(throughRealFolder(path))
+                                          : throughRealFolder(path);
+    const int flags = asFound ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int code =
+        sqlite3_open_v2(name.c_str(), &handle_, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (code == SQLITE_OK) return;
     const bool link = sqlite3_extended_errcode(handle_) == SQLITE_CANTOPEN_SYMLINK;
     const std::string message = sqlite3_errmsg(handle_);
@@ -213,6 +234,10 @@ std::int64_t Database::lastInsertRowId() const {
 
 void Database::setBusyTimeout(engine::Millis timeout) {
     if (handle_) sqlite3_busy_timeout(handle_, static_cast<int>(timeout.count()));
+}
+
+void Database::setLengthLimit(std::size_t bytes) {
+    if (handle_) sqlite3_limit(handle_, SQLITE_LIMIT_LENGTH, static_cast<int>(bytes));
 }
 
 void Database::checkIntegrity() {

@@ -42,6 +42,8 @@ public:
     bool isReadOnly() const;
     /// Another connection, maybe of another program, held a lock for longer than the wait allowed.
     bool isLocked() const;
+    /// A value was longer than the connection's limit.
+    bool isTooBig() const;
 
 private:
     int code_;
@@ -97,9 +99,17 @@ class Database {
 public:
     static constexpr int kOk = 0;
 
-    /// Creates the file when it is missing. An empty path is a database in memory. A database or journal that is a
-    /// symbolic link is refused, whether or not it leads anywhere.
-    explicit Database(const std::string& path, SqlTrace trace = {});
+    enum class Access {
+        /// Creates the file when it is missing.
+        kReadWrite,
+        /// Reads the file exactly as it is, and changes nothing: not even a journal left beside it is rolled back into
+        /// it. For a damaged file, which no other connection uses.
+        kAsFound,
+    };
+
+    /// An empty path is a database in memory. A database or journal that is a symbolic link is refused, whether or not
+    /// it leads anywhere; the folders on the way to it may be links.
+    explicit Database(const std::string& path, SqlTrace trace = {}, Access access = Access::kReadWrite);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database() { close(); }
@@ -112,6 +122,8 @@ public:
     std::int64_t lastInsertRowId() const;
     /// How long a statement waits for another connection's lock.
     void setBusyTimeout(engine::Millis timeout);
+    /// The most bytes that a value may hold: a longer one is neither read nor written, but fails as `isTooBig`.
+    void setLengthLimit(std::size_t bytes);
     /// Reads the whole file, and throws if it is damaged.
     void checkIntegrity();
     /// SQLite's result code. Statements fail from then on.

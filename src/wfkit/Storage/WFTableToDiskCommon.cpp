@@ -68,7 +68,10 @@ void WFTableToDiskCommon::buildRepair(engine::Directory directory) {
     const std::string& name = table_.options().dbFilename;
     try {
         discardRepair(directory);
-        Database damaged(files_.resolve(name, directory));
+        // Kept aside as it was found: a journal beside it is not rolled back into it, and a row over the limit is
+        // passed over unread.
+        Database damaged(files_.resolve(name, directory), {}, Database::Access::kAsFound);
+        damaged.setLengthLimit(engine::kMaxReadSize);
         Database repaired(files_.resolve(repairName(), directory));
         // The table is created in the transaction too, so that a copy cut short holds nothing.
         repaired.execute("BEGIN IMMEDIATE");
@@ -76,6 +79,8 @@ void WFTableToDiskCommon::buildRepair(engine::Directory directory) {
         salvage_(damaged, repaired);
         repaired.execute("COMMIT");
         if (const int code = repaired.close(); code != Database::kOk) throw SqlError(code);
+        // The end of its journal, which a power cut could otherwise undo: come back, it would empty the copy.
+        files_.syncFolder(repairName(), directory);
     } catch (const engine::Error& error) {
         // A full disk stops a repair as it stops a save, and the player is told the same.
         if (const auto* sqlError = dynamic_cast<const SqlError*>(&error)) repairFault_ = faultOf(*sqlError);
@@ -93,6 +98,9 @@ void WFTableToDiskCommon::finishRepair(engine::Directory directory) {
     if (!files_.exists(repair, directory)) return;
     const std::string& name = table_.options().dbFilename;
     if (files_.exists(name, directory) || files_.exists(journalOf(repair), directory)) return discardRepair(directory);
+    // The damaged database's journal, which a kill kept from losing its old name once it had the kept one: beside the
+    // copy, it would be rolled back into it.
+    if (files_.remove(journalOf(name), directory)) files_.syncFolder(name, directory);
     files_.rename(repair, name, directory);
     errors_.send(fmt::format("WFTableToDisk: '{}' is repaired", files_.resolve(name, directory)));
 }
@@ -135,7 +143,10 @@ void WFTableToDiskCommon::open_connection_with_directory(engine::Directory direc
         throw;
     }
     try {
-        table_.establish_connection(path).setBusyTimeout(kBusyTimeout);
+        Database& database = table_.establish_connection(path);
+        database.setBusyTimeout(kBusyTimeout);
+        // No saved table is larger than a plain file may be.
+        database.setLengthLimit(engine::kMaxReadSize);
     } catch (const SqlError& error) {
         errors_.send(fmt::format("{}: establish_connection to '{}' failed: {}", table_.name(), path, error.what()));
         throw;
