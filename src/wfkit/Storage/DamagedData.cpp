@@ -48,11 +48,8 @@ void DamagedData::keepContent(std::string_view fileName, engine::Directory direc
                 if (error.isUnfit()) continue;
                 throw;
             }
-            // What appears under the name in the meantime is compared in turn.
-            if (!kept && !files_.writeNew(name, directory, content)) {
-                --number;
-                continue;
-            }
+            // Taken though it reads as missing, by a link that leads nowhere or whatever appeared in the meantime.
+            if (!kept && !files_.writeNew(name, directory, content)) continue;
             if (!kept || *kept == content) return reportKept(fileName, name, directory);
         }
     } catch (const engine::Error& error) {

@@ -92,5 +92,48 @@ TEST_F(FilesTest, WriteThatFailsHalfWayLeavesTheOldFileAndNoLitter) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(device.paths.documents), {}), 1);
 }
 
+TEST_F(FilesTest, NewNamesLeaveWhatIsThereAndAnOverwriteFollowsNoLink) {
+    namespace fs = std::filesystem;
+    const std::string folder = device.paths.documents + "/";
+    files.write("taken", kDocuments, "kept");
+    fs::create_symlink("nowhere", folder + "dangling");
+    files.write("outside", kTemporary, "outside");
+    fs::create_symlink(device.paths.temporary + "/outside", folder + "link");
+    ASSERT_EQ(::mkfifo((folder + "fifo").c_str(), 0600), 0);
+
+    files.write("source", kDocuments, "source");
+    for (const char* target : {"taken", "dangling", "link"}) {
+        EXPECT_FALSE(files.renameNew("source", target, kDocuments)) << target;
+        EXPECT_FALSE(files.writeNew(target, kDocuments, "new")) << target;
+        EXPECT_FALSE(files.linkNew("source", target, kDocuments)) << target;
+    }
+    EXPECT_TRUE(files.linkNew("source", "second", kDocuments));
+    EXPECT_TRUE(files.renameNew("source", "moved", kDocuments));
+    EXPECT_TRUE(files.writeNew("fresh", kDocuments, "fresh"));
+    EXPECT_EQ(files.read("taken", kDocuments), "kept");
+    EXPECT_EQ(fs::read_symlink(folder + "dangling"), "nowhere");
+    EXPECT_EQ(files.read("second", kDocuments), "source");
+    EXPECT_EQ(files.read("moved", kDocuments), "source");
+    EXPECT_FALSE(files.exists("source", kDocuments));
+
+    // A FIFO without a reader cannot even be opened to write, and so is never waited for.
+    for (const auto& [name, code] :
+         {std::pair("link", ELOOP), std::pair("dangling", ELOOP), std::pair("fifo", ENXIO)}) {
+        try {
+            files.overwrite(name, kDocuments, "over");
+            ADD_FAILURE() << name;
+        } catch (const WriteError& error) {
+            EXPECT_EQ(error.code(), code) << name;
+            EXPECT_TRUE(error.isOpening()) << name;
+        }
+    }
+    EXPECT_EQ(files.read("outside", kTemporary), "outside");
+    files.overwrite("taken", kDocuments, "k");
+    files.overwrite("made", kDocuments, "made");
+    EXPECT_EQ(files.read("taken", kDocuments), "k");
+    EXPECT_EQ(files.read("made", kDocuments), "made");
+    EXPECT_EQ(std::distance(fs::directory_iterator(device.paths.documents), {}), 8);
+}
+
 }  // namespace
 }  // namespace engine

@@ -133,6 +133,7 @@ TEST_F(Progress, ARepairCutShortAnywhereIsFinishedByTheNextStart) {
     EXPECT_EQ(coins(), 750);
     quit();
     const std::string repaired = saved.read(SavedFiles::kTables).value();
+    const std::string journal = saved.cutShortTransaction().second;
 
     // The files as a kill leaves them at each moment of a repair.
     const std::map<std::string, std::map<std::string, std::string>> moments = {
@@ -142,18 +143,31 @@ TEST_F(Progress, ARepairCutShortAnywhereIsFinishedByTheNextStart) {
           {"tables.db-repair-journal", damaged.substr(0, 512)}}},
         {"once the copy is built", {{"tables.db", damaged}, {"tables.db-repair", repaired}}},
         {"once the damaged one is kept", {{"tables.db.damaged-1", damaged}, {"tables.db-repair", repaired}}},
+        // Its journal has the kept name too, but not yet lost its own, which would be rolled back into the copy.
+        {"once the damaged one is kept with its journal",
+         {{"tables.db.damaged-1", damaged},
+          {"tables.db.damaged-1-journal", journal},
+          {"tables.db-journal", journal},
+          {"tables.db-repair", repaired}}},
     };
     for (const auto& [moment, files] : moments) {
         SCOPED_TRACE(moment);
-        for (const char* name : {"tables.db", "tables.db.damaged-1", "tables.db-repair"}) {
+        for (const char* name :
+             {"tables.db", "tables.db.damaged-1", "tables.db.damaged-1-journal", "tables.db-repair"}) {
             std::filesystem::remove(saved.path(name));
         }
         for (const auto& [name, content] : files) saved.write(name, content);
         EXPECT_EQ(coins(), 750);
         EXPECT_EQ(day(), 12);
         quit();
-        EXPECT_THAT(saved.names(), ElementsAre(SavedFiles::kMetadata, "tables.db", "tables.db.damaged-1"));
+        const bool hasJournal = files.contains("tables.db-journal");
+        std::vector<std::string> names = {SavedFiles::kMetadata, "tables.db", "tables.db.damaged-1"};
+        if (hasJournal) names.emplace_back("tables.db.damaged-1-journal");
+        EXPECT_EQ(saved.names(), names);
         EXPECT_EQ(saved.read("tables.db.damaged-1"), damaged);
+        if (hasJournal) {
+            EXPECT_TRUE(saved.read("tables.db.damaged-1-journal") == journal);
+        }
     }
 }
 

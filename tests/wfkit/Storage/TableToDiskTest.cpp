@@ -331,5 +331,46 @@ TEST_F(TableToDisk, AKeptNameThatCannotBeReadIsPassedOver) {
     EXPECT_EQ(saved.read("a.json.damaged-3"), R"({"coins":)");
 }
 
+TEST_F(TableToDisk, APlainSaveNeverWritesThroughALinkBesideIt) {
+    files.write("outside.json", Directory::kTemporary, "outside");
+    std::filesystem::create_symlink(files.resolve("outside.json", Directory::kTemporary), saved.path("a.json-new"));
+    EXPECT_TRUE(plain.write(kOld, "a.json"));
+    EXPECT_EQ(files.read("outside.json", Directory::kTemporary), "outside");
+    EXPECT_FALSE(std::filesystem::is_symlink(saved.path("a.json")));
+    EXPECT_EQ(plain.read("a.json"), kOld);
+    EXPECT_THAT(saved.names(), ElementsAre("a.json"));
+}
+
+TEST_F(TableToDisk, WhatIsKeptAsideNeverReplacesANameThatIsTaken) {
+    // Links that lead nowhere, where a kept name seems free.
+    std::filesystem::create_symlink("nowhere", saved.path("a.json.damaged-1"));
+    std::filesystem::create_symlink("nowhere", saved.path("b.json.damaged-1"));
+    saved.write("a.json", R"({"coins":)");
+    ASSERT_EQ(::mkfifo(saved.path("b.json").c_str(), 0600), 0);
+
+    EXPECT_TRUE(storage.read("a.json").is_null());
+    EXPECT_TRUE(storage.read("b.json").is_null());
+    EXPECT_EQ(saved.read("a.json.damaged-2"), R"({"coins":)");
+    EXPECT_TRUE(std::filesystem::is_fifo(saved.path("b.json.damaged-2")));
+    for (const char* link : {"a.json.damaged-1", "b.json.damaged-1"}) {
+        EXPECT_EQ(std::filesystem::read_symlink(saved.path(link)), "nowhere");
+    }
+}
+
+TEST_F(TableToDisk, ARowTooLargeToReadIsKeptAsideUnreadWithItsDatabase) {
+    storage.write(kOld, "a.json");
+    storage.write(kOld, "b.json");
+    saved.setRow("a.json", std::string(engine::kMaxReadSize + 1, ' '));
+    const auto size = std::filesystem::file_size(saved.path(SavedFiles::kTables));
+
+    EXPECT_TRUE(storage.read("a.json").is_null());
+    EXPECT_EQ(storage.read("b.json"), kOld);
+    EXPECT_EQ(std::filesystem::file_size(saved.path("tables.db.damaged-1")), size);
+    EXPECT_EQ(device.timesPrinted("the row of 'a.json' is over 16 MB"), 1);
+    EXPECT_THAT(saved.names(), ElementsAre(SavedFiles::kMetadata, "tables.db", "tables.db.damaged-1"));
+    storage.write(kNew, "a.json");
+    EXPECT_EQ(storage.read("a.json"), kNew);
+}
+
 }  // namespace
 }  // namespace wfkit
