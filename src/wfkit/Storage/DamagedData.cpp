@@ -1,6 +1,7 @@
 #include "wfkit/Storage/DamagedData.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -23,6 +24,11 @@ StorageError notKept(std::string_view fileName, const engine::Error& cause) {
 }
 
 }  // namespace
+
+bool DamagedData::isSameFile(std::string_view name, std::string_view other, engine::Directory directory) const {
+    std::error_code ignored;
+    return std::filesystem::equivalent(files_.resolve(name, directory), files_.resolve(other, directory), ignored);
+}
 
 engine::Json DamagedData::readLeniently(std::string_view reader, std::string_view fileName, engine::Directory directory,
                                         std::string_view text) const {
@@ -61,9 +67,13 @@ std::string DamagedData::moveAside(std::string_view fileName, engine::Directory 
     const std::string journal = journalOf(fileName);
     for (int number = 1;; ++number) {
         const std::string name = keptName(fileName, number);
-        // A journal of the kept name would be taken for the kept database's.
-        if (files_.exists(journalOf(name), directory)) continue;
-        if (withJournal && !files_.linkNew(journal, journalOf(name), directory)) continue;
+        // A journal of the kept name would be taken for the kept database's, unless it is this one, given the name by
+        // a move that a kill cut short.
+        if (files_.exists(journalOf(name), directory)) {
+            if (!withJournal || !isSameFile(journal, journalOf(name), directory)) continue;
+        } else if (withJournal && !files_.linkNew(journal, journalOf(name), directory)) {
+            continue;
+        }
         if (files_.renameNew(fileName, name, directory)) return name;
         if (withJournal) files_.remove(journalOf(name), directory);
     }
