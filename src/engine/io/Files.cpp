@@ -56,11 +56,14 @@ public:
         return true;
     }
 
-    bool writeAll(std::string_view content) const {
+    /// Calls `wrote(bytes)` for each piece that the system takes.
+    bool writeAll(std::string_view content, const auto& wrote) const {
         while (!content.empty()) {
             const ssize_t count = ::write(descriptor_, content.data(), content.size());
             if (count < 0 && errno != EINTR) return false;
-            if (count > 0) content.remove_prefix(count);
+            if (count <= 0) continue;
+            wrote(content.substr(0, count));
+            content.remove_prefix(count);
         }
         return true;
     }
@@ -72,13 +75,6 @@ private:
 ReadError systemReadError(const std::string& path) {
     const int code = errno;
     return {path, code, std::generic_category().message(code), /*isUnfit=*/false};
-}
-
-/// Until the folder is synced, a power cut may undo a change of the names in it.
-bool syncFolderOf(const std::string& path) {
-    const std::string folder = fs::path(path).parent_path().string();
-    const OpenFile directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return directory.isOpen() && directory.flush();
 }
 
 /// Fails with EEXIST when `to` is there.
@@ -183,51 +179,84 @@ bool Files::writeWhole(std::string_view name, Directory directory, std::string_v
     std::string draft = path + ".XXXXXX";
     const OpenFile file(::mkostemp(draft.data(), O_CLOEXEC));
     if (!file.isOpen()) fail("write", path);
-    if (file.writeAll(content) && file.flush()) {
-        const bool placed = replaces ? std::rename(draft.c_str(), path.c_str()) == 0
-                                     : renameWithoutReplacing(draft.c_str(), path.c_str());
-        if (placed && syncFolderOf(path)) return true;
-        if (placed) fail("write", path);
+    using enum FileChange::Kind;
+    tell({.kind = kCreate, .path = draft});
+    std::uint64_t offset = 0;
+    const auto wrote = [&](std::string_view bytes) {
+        tell({.kind = kWrite, .path = draft, .offset = offset, .bytes = bytes});
+        offset += bytes.size();
+    };
+    if (file.writeAll(content, wrote) && file.flush()) {
+        tell({.kind = kSync, .path = draft});
+        const bool placed =
+            replaces ? std::rename(draft.c_str(), path.c_str()) == 0 : renameWithoutReplacing(draft, path);
+        if (placed) {
+            tell({.kind = kRename, .path = draft, .target = path});
+            syncFolderOf(path);
+            return true;
+        }
     }
 
     const int cause = errno;
-    ::unlink(draft.c_str());
+    if (::unlink(draft.c_str()) == 0) tell({.kind = kRemove, .path = draft});
     if (cause == EEXIST && !replaces) return false;
     errno = cause;
     fail("write", path);
 }
 
+void Files::append(std::string_view name, Directory directory, std::string_view content) const {
+    const std::string path = resolveWritable(name, directory);
+    makeFoldersFor(path);
+    // Only an observer needs to know whether the open made the file.
+    struct stat status {};
+    const bool existed = observer_ && ::lstat(path.c_str(), &status) == 0;
+    // As for reading, a FIFO is neither waited for nor written.
+    const OpenFile file(
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR));
+    if (!file.isOpen() || ::fstat(file.descriptor(), &status) != 0) fail("write", path);
+    using enum FileChange::Kind;
+    if (!existed) tell({.kind = kCreate, .path = path});
+    if (!S_ISREG(status.st_mode)) throw Error(fmt::format("cannot write {}: it is not a regular file", path));
+    auto offset = static_cast<std::uint64_t>(status.st_size);
+    const auto wrote = [&](std::string_view bytes) {
+        tell({.kind = kWrite, .path = path, .offset = offset, .bytes = bytes});
+        offset += bytes.size();
+    };
+    if (!file.writeAll(content, wrote)) fail("write", path);
+}
+
 void Files::overwrite(std::string_view name, Directory directory, std::string_view content) const {
     const std::string path = resolveWritable(name, directory);
     makeFoldersFor(path);
+    struct stat status {};
+    const bool existed = observer_ && ::lstat(path.c_str(), &status) == 0;
     // Not emptied as it is opened: a FIFO or a device in its place is neither waited for nor written, and not a byte
     // of what a link leads to changes.
     const OpenFile file(
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666));
-    struct stat status {};
     if (!file.isOpen() || ::fstat(file.descriptor(), &status) != 0) throw WriteError(path, errno, true);
+    using enum FileChange::Kind;
+    if (!existed) tell({.kind = kCreate, .path = path});
     if (!S_ISREG(status.st_mode)) throw WriteError(path, 0, true);
-    if (::ftruncate(file.descriptor(), 0) != 0) throw WriteError(path, errno, true);
-    if (!file.writeAll(content) || !file.flush()) throw WriteError(path, errno, false);
-}
-
-void Files::append(std::string_view name, Directory directory, std::string_view content) const {
-    const std::string path = resolveWritable(name, directory);
-    makeFoldersFor(path);
-    // As for reading, a FIFO is neither waited for nor written.
-    const OpenFile file(
-        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR));
-    struct stat status {};
-    if (!file.isOpen() || ::fstat(file.descriptor(), &status) != 0) fail("write", path);
-    if (!S_ISREG(status.st_mode)) throw Error(fmt::format("cannot write {}: it is not a regular file", path));
-    if (!file.writeAll(content)) fail("write", path);
+    if (status.st_size > 0) {
+        if (::ftruncate(file.descriptor(), 0) != 0) throw WriteError(path, errno, true);
+        tell({.kind = kTruncate, .path = path});
+    }
+    std::uint64_t offset = 0;
+    const auto wrote = [&](std::string_view bytes) {
+        tell({.kind = kWrite, .path = path, .offset = offset, .bytes = bytes});
+        offset += bytes.size();
+    };
+    if (!file.writeAll(content, wrote) || !file.flush()) throw WriteError(path, errno, false);
+    tell({.kind = kSync, .path = path});
 }
 
 void Files::rename(std::string_view from, std::string_view to, Directory directory) const {
     const std::string source = resolveWritable(from, directory);
     const std::string target = resolveWritable(to, directory);
     if (std::rename(source.c_str(), target.c_str()) != 0) fail("rename", source);
-    if (!syncFolderOf(target)) fail("rename", source);
+    tell({.kind = FileChange::Kind::kRename, .path = source, .target = target});
+    syncFolderOf(target);
 }
 
 bool Files::renameNew(std::string_view from, std::string_view to, Directory directory) const {
@@ -237,7 +266,8 @@ bool Files::renameNew(std::string_view from, std::string_view to, Directory dire
         if (errno == EEXIST) return false;
         fail("rename", source);
     }
-    if (!syncFolderOf(target)) fail("rename", source);
+    tell({.kind = FileChange::Kind::kRename, .path = source, .target = target});
+    syncFolderOf(target);
     return true;
 }
 
@@ -248,20 +278,30 @@ bool Files::linkNew(std::string_view from, std::string_view to, Directory direct
         if (errno == EEXIST) return false;
         fail("link", source);
     }
-    if (!syncFolderOf(target)) fail("link", source);
+    tell({.kind = FileChange::Kind::kLink, .path = source, .target = target});
+    syncFolderOf(target);
     return true;
 }
 
 bool Files::remove(std::string_view name, Directory directory) const {
     const std::string path = resolveWritable(name, directory);
-    if (::unlink(path.c_str()) == 0) return true;
+    if (::unlink(path.c_str()) == 0) {
+        tell({.kind = FileChange::Kind::kRemove, .path = path});
+        return true;
+    }
     if (!wasMissing()) fail("remove", path);
     return false;
 }
 
 void Files::syncFolder(std::string_view name, Directory directory) const {
-    const std::string path = resolveWritable(name, directory);
-    if (!syncFolderOf(path)) fail("sync the folder of", path);
+    syncFolderOf(resolveWritable(name, directory));
+}
+
+void Files::syncFolderOf(const std::string& path) const {
+    const std::string folder = fs::path(path).parent_path();
+    const OpenFile file(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!file.isOpen() || !file.flush()) fail("sync", folder);
+    tell({.kind = FileChange::Kind::kFolderSync, .path = folder});
 }
 
 }  // namespace engine
