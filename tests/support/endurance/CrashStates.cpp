@@ -91,6 +91,13 @@ public:
                 changes_.push_back({.kind = op.kind, .name = name, .target = target, .inode = inode});
                 return;
             }
+            case Kind::kLink: {
+                const std::string target = nameOf(op.target);
+                const std::size_t inode = inodeOf(name);
+                names_[target] = inode;
+                changes_.push_back({.kind = op.kind, .name = name, .target = target, .inode = inode});
+                return;
+            }
             case Kind::kRemove:
                 if (names_.erase(name) > 0) changes_.push_back({.kind = op.kind, .name = name});
                 return;
@@ -152,10 +159,8 @@ private:
             const NameChange& change = changes_[index];
             if (change.kind == Kind::kCreate) names[change.name] = change.inode;
             if (change.kind == Kind::kRemove) names.erase(change.name);
-            if (change.kind == Kind::kRename) {
-                names.erase(change.name);
-                names[change.target] = change.inode;
-            }
+            if (change.kind == Kind::kRename) names.erase(change.name);
+            if (change.kind == Kind::kRename || change.kind == Kind::kLink) names[change.target] = change.inode;
         }
         return names;
     }

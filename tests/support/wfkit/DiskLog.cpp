@@ -11,6 +11,7 @@ std::string DiskOp::text() const {
         case Kind::kTruncate: return fmt::format("truncate {} to {}", path, offset);
         case Kind::kSync: return fmt::format("sync {}", path);
         case Kind::kRename: return fmt::format("rename {} to {}", path, target);
+        case Kind::kLink: return fmt::format("link {} as {}", path, target);
         case Kind::kRemove: return fmt::format("remove {}", path);
         case Kind::kFolderSync: return fmt::format("sync the folder {}", path);
     }
@@ -25,7 +26,7 @@ std::vector<std::string> DiskLog::pathsOutside(const std::string& folder) const 
     std::vector<std::string> outside;
     for (const DiskOp& op : ops_) {
         if (!isInside(op.path)) outside.push_back(op.path);
-        if (op.kind == DiskOp::Kind::kRename && !isInside(op.target)) outside.push_back(op.target);
+        if (!op.target.empty() && !isInside(op.target)) outside.push_back(op.target);
     }
     return outside;
 }
@@ -39,6 +40,8 @@ void DiskLog::changed(const engine::FileChange& change) {
         case From::kWrite: kind = To::kWrite; break;
         case From::kSync: kind = To::kSync; break;
         case From::kRename: kind = To::kRename; break;
+        case From::kLink: kind = To::kLink; break;
+        case From::kTruncate: kind = To::kTruncate; break;
         case From::kRemove: kind = To::kRemove; break;
         case From::kFolderSync: kind = To::kFolderSync; break;
     }

@@ -11,12 +11,12 @@
 namespace support {
 
 struct DiskOp {
-    enum class Kind { kCreate, kWrite, kTruncate, kSync, kRename, kRemove, kFolderSync };
+    enum class Kind { kCreate, kWrite, kTruncate, kSync, kRename, kLink, kRemove, kFolderSync };
 
     Kind kind;
     /// Absolute, as the system was given it.
     std::string path;
-    /// The new name of a rename.
+    /// The new name of a rename, or the second name that a link gives.
     std::string target;
     /// Where a write begins, or the size that a truncation leaves.
     std::uint64_t offset = 0;
