@@ -429,19 +429,24 @@ private:
             throw engine::Error("the program has failed:\n" + complaint.str());
         }
         tally_.kills += wasKilled;
+        if (!wasKilled) requireNoRunFolders();
         return wasKilled;
+    }
+
+    /// The program's temporary folders are in the home: once it has quit, its own is gone, and so is every one that a
+    /// killed run left.
+    void requireNoRunFolders() const {
+        for (const auto& entry : fs::directory_iterator(home_)) {
+            const std::string name = entry.path().filename();
+            engine::require(!(name.starts_with(kRunFolderPrefix) && name.size() == kRunFolderNameLength),
+                            fmt::format("a run has left its temporary folder {}", name));
+        }
     }
 
     /// Starts the program, lets it show its title and asks it to quit; gives what it leaves.
     Standing restart() {
         FolderWatch watch(documents());
         visit(watch, " sleep 1", [](FolderWatch&, bool) { return false; });
-        // The program's temporary folder is in the home: a killed run's, and its own, are gone once it has quit.
-        for (const auto& entry : fs::directory_iterator(home_)) {
-            const std::string name = entry.path().filename();
-            engine::require(!(name.starts_with(kRunFolderPrefix) && name.size() == kRunFolderNameLength),
-                            fmt::format("a run has left its temporary folder {}", name));
-        }
         return examine(documents());
     }
 
