@@ -56,11 +56,14 @@ public:
         return true;
     }
 
-    bool writeAll(std::string_view content) const {
+    /// Calls `wrote(bytes)` for each piece that the system takes.
+    bool writeAll(std::string_view content, const auto& wrote) const {
         while (!content.empty()) {
             const ssize_t count = ::write(descriptor_, content.data(), content.size());
             if (count < 0 && errno != EINTR) return false;
-            if (count > 0) content.remove_prefix(count);
+            if (count <= 0) continue;
+            wrote(content.substr(0, count));
+            content.remove_prefix(count);
         }
         return true;
     }
@@ -72,6 +75,14 @@ private:
 ReadError systemReadError(const std::string& path) {
     const int code = errno;
     return {path, code, std::generic_category().message(code), /*isUnfit=*/false};
+}
+
+/// Fails with EEXIST when `to` is there.
+bool renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the flag: a second name, then the first removed, comes to the same.
+    return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
 }
 
 /// A failure shows, with its cause, when the file itself is opened.
@@ -87,6 +98,12 @@ ReadError::ReadError(const std::string& path, int code, std::string reason, bool
       code_(code),
       reason_(std::move(reason)),
       isUnfit_(isUnfit) {}
+
+WriteError::WriteError(const std::string& path, int code, bool isOpening)
+    : Error(fmt::format("cannot write {}: {}", path,
+                        code == 0 ? "it is not a regular file" : std::generic_category().message(code))),
+      code_(code),
+      isOpening_(isOpening) {}
 
 bool isNoRoomError(int errorNumber) {
     return errorNumber == ENOSPC || errorNumber == EDQUOT || errorNumber == EFBIG;
@@ -149,15 +166,40 @@ std::optional<std::string> Files::read(std::string_view name, Directory director
 }
 
 void Files::write(std::string_view name, Directory directory, std::string_view content) const {
+    writeWhole(name, directory, content, /*replaces=*/true);
+}
+
+bool Files::writeNew(std::string_view name, Directory directory, std::string_view content) const {
+    return writeWhole(name, directory, content, /*replaces=*/false);
+}
+
+bool Files::writeWhole(std::string_view name, Directory directory, std::string_view content, bool replaces) const {
     const std::string path = resolveWritable(name, directory);
     makeFoldersFor(path);
     std::string draft = path + ".XXXXXX";
     const OpenFile file(::mkostemp(draft.data(), O_CLOEXEC));
     if (!file.isOpen()) fail("write", path);
-    if (file.writeAll(content) && file.flush() && std::rename(draft.c_str(), path.c_str()) == 0) return;
+    using enum FileChange::Kind;
+    tell({.kind = kCreate, .path = draft});
+    std::uint64_t offset = 0;
+    const auto wrote = [&](std::string_view bytes) {
+        tell({.kind = kWrite, .path = draft, .offset = offset, .bytes = bytes});
+        offset += bytes.size();
+    };
+    if (file.writeAll(content, wrote) && file.flush()) {
+        tell({.kind = kSync, .path = draft});
+        const bool placed =
+            replaces ? std::rename(draft.c_str(), path.c_str()) == 0 : renameWithoutReplacing(draft, path);
+        if (placed) {
+            tell({.kind = kRename, .path = draft, .target = path});
+            syncFolderOf(path);
+            return true;
+        }
+    }
 
     const int cause = errno;
-    ::unlink(draft.c_str());
+    if (::unlink(draft.c_str()) == 0) tell({.kind = kRemove, .path = draft});
+    if (cause == EEXIST && !replaces) return false;
     errno = cause;
     fail("write", path);
 }
@@ -165,26 +207,101 @@ void Files::write(std::string_view name, Directory directory, std::string_view c
 void Files::append(std::string_view name, Directory directory, std::string_view content) const {
     const std::string path = resolveWritable(name, directory);
     makeFoldersFor(path);
+    // Only an observer needs to know whether the open made the file.
+    struct stat status {};
+    const bool existed = observer_ && ::lstat(path.c_str(), &status) == 0;
     // As for reading, a FIFO is neither waited for nor written.
     const OpenFile file(
         ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR));
-    struct stat status {};
     if (!file.isOpen() || ::fstat(file.descriptor(), &status) != 0) fail("write", path);
+    using enum FileChange::Kind;
+    if (!existed) tell({.kind = kCreate, .path = path});
     if (!S_ISREG(status.st_mode)) throw Error(fmt::format("cannot write {}: it is not a regular file", path));
-    if (!file.writeAll(content)) fail("write", path);
+    auto offset = static_cast<std::uint64_t>(status.st_size);
+    const auto wrote = [&](std::string_view bytes) {
+        tell({.kind = kWrite, .path = path, .offset = offset, .bytes = bytes});
+        offset += bytes.size();
+    };
+    if (!file.writeAll(content, wrote)) fail("write", path);
+}
+
+void Files::overwrite(std::string_view name, Directory directory, std::string_view content) const {
+    const std::string path = resolveWritable(name, directory);
+    makeFoldersFor(path);
+    struct stat status {};
+    const bool existed = observer_ && ::lstat(path.c_str(), &status) == 0;
+    // Not emptied as it is opened: a FIFO or a device in its place is neither waited for nor written, and not a byte
+    // of what a link leads to changes.
+    const OpenFile file(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666));
+    if (!file.isOpen() || ::fstat(file.descriptor(), &status) != 0) throw WriteError(path, errno, true);
+    using enum FileChange::Kind;
+    if (!existed) tell({.kind = kCreate, .path = path});
+    if (!S_ISREG(status.st_mode)) throw WriteError(path, 0, true);
+    if (status.st_size > 0) {
+        if (::ftruncate(file.descriptor(), 0) != 0) throw WriteError(path, errno, true);
+        tell({.kind = kTruncate, .path = path});
+    }
+    std::uint64_t offset = 0;
+    const auto wrote = [&](std::string_view bytes) {
+        tell({.kind = kWrite, .path = path, .offset = offset, .bytes = bytes});
+        offset += bytes.size();
+    };
+    if (!file.writeAll(content, wrote) || !file.flush()) throw WriteError(path, errno, false);
+    tell({.kind = kSync, .path = path});
 }
 
 void Files::rename(std::string_view from, std::string_view to, Directory directory) const {
     const std::string source = resolveWritable(from, directory);
     const std::string target = resolveWritable(to, directory);
     if (std::rename(source.c_str(), target.c_str()) != 0) fail("rename", source);
+    tell({.kind = FileChange::Kind::kRename, .path = source, .target = target});
+    syncFolderOf(target);
+}
+
+bool Files::renameNew(std::string_view from, std::string_view to, Directory directory) const {
+    const std::string source = resolveWritable(from, directory);
+    const std::string target = resolveWritable(to, directory);
+    if (!renameWithoutReplacing(source, target)) {
+        if (errno == EEXIST) return false;
+        fail("rename", source);
+    }
+    tell({.kind = FileChange::Kind::kRename, .path = source, .target = target});
+    syncFolderOf(target);
+    return true;
+}
+
+bool Files::linkNew(std::string_view from, std::string_view to, Directory directory) const {
+    const std::string source = resolveWritable(from, directory);
+    const std::string target = resolveWritable(to, directory);
+    if (::link(source.c_str(), target.c_str()) != 0) {
+        if (errno == EEXIST) return false;
+        fail("link", source);
+    }
+    tell({.kind = FileChange::Kind::kLink, .path = source, .target = target});
+    syncFolderOf(target);
+    return true;
 }
 
 bool Files::remove(std::string_view name, Directory directory) const {
     const std::string path = resolveWritable(name, directory);
-    if (::unlink(path.c_str()) == 0) return true;
+    if (::unlink(path.c_str()) == 0) {
+        tell({.kind = FileChange::Kind::kRemove, .path = path});
+        return true;
+    }
     if (!wasMissing()) fail("remove", path);
     return false;
+}
+
+void Files::syncFolder(std::string_view name, Directory directory) const {
+    syncFolderOf(resolveWritable(name, directory));
+}
+
+void Files::syncFolderOf(const std::string& path) const {
+    const std::string folder = fs::path(path).parent_path();
+    const OpenFile file(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!file.isOpen() || !file.flush()) fail("sync", folder);
+    tell({.kind = FileChange::Kind::kFolderSync, .path = folder});
 }
 
 }  // namespace engine

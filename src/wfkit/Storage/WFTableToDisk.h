@@ -15,6 +15,7 @@
 /// end in the middle saves either all of them or none.
 #pragma once
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <set>
@@ -41,16 +42,21 @@ public:
     void write(const engine::Json& data, std::string_view filename,
                engine::Directory directory = engine::Directory::kDocuments);
 
-    /// Holds every write back until it ends. Nests; the outermost one writes.
+    /// Holds every write back until it ends. Nests; the outermost one writes. One that an exception ends leaves its
+    /// changes half made, so nothing that the outermost holds is written then: the saved data stays as it was.
     class [[nodiscard]] Together {
     public:
-        explicit Together(WFTableToDisk& storage) : storage_(storage) { ++storage_.togetherDepth_; }
+        explicit Together(WFTableToDisk& storage) : storage_(storage), exceptions_(std::uncaught_exceptions()) {
+            ++storage_.togetherDepth_;
+        }
         Together(const Together&) = delete;
         Together& operator=(const Together&) = delete;
         ~Together();
 
     private:
         WFTableToDisk& storage_;
+        /// Those under way when it began: one more at its end is unwinding through it.
+        int exceptions_;
     };
     Together together() { return Together(*this); }
 
@@ -103,6 +109,8 @@ private:
     /// The writes of the `Together` that is open.
     Group held_;
     int togetherDepth_ = 0;
+    /// An exception ended a `Together` of the one that is open.
+    bool isHeldAbandoned_ = false;
     bool hasLostSavedGame_ = false;
 };
 
