@@ -66,7 +66,7 @@ void DamagedData::keepContent(std::string_view fileName, engine::Directory direc
 std::string DamagedData::moveAside(std::string_view fileName, engine::Directory directory, bool withJournal) const {
     const std::string journal = journalOf(fileName);
     for (int number = 1;; ++number) {
-        const std::string name = keptName(fileName, number);
+        std::string name = keptName(fileName, number);
         // A journal of the kept name would be taken for the kept database's, unless it is this one, given the name by
         // a move that a kill cut short.
         if (files_.exists(journalOf(name), directory)) {
