@@ -115,26 +115,22 @@ void requireNothingOutside(const DiskLog& log, const std::string& folder) {
 /// Starts the game on these saves, as a player would after the crash, and gives what it shows. Throws for a start that
 /// fails or harms anything.
 Standing startOn(const Folder& files, double epochSeconds) {
+    DiskLog log;
+    // Made after the recording, the game goes first, with every database it has open.
+    const RecordingVfs recording(log);
     CrashRig rig;
     rig.device.epochSeconds = epochSeconds;
+    rig.device.fileWatcher = &log;
     rig.opensTitle = false;
     const std::string& documents = rig.device.paths.documents;
     writeFolder(documents, files);
     const Folder others = otherFolders(rig.device);
-    DiskLog log;
-    Standing standing;
-    {
-        rig.device.fileWatcher = &log;
-        const RecordingVfs recording(log);
-        rig.boot();
-        rig.advance(1s);
-        const std::vector<std::string> errors = rig.takeUnhandledErrors();
-        engine::require(errors.empty(),
-                        fmt::format("the start meets an error: {}", errors.empty() ? "" : errors.front()));
-        standing = standingOf(rig);
-        rig.quit();
-        rig.device.fileWatcher = nullptr;
-    }
+    rig.boot();
+    rig.advance(1s);
+    const std::vector<std::string> errors = rig.takeUnhandledErrors();
+    engine::require(errors.empty(), fmt::format("the start meets an error: {}", errors.empty() ? "" : errors.front()));
+    const Standing standing = standingOf(rig);
+    rig.quit();
     requireNothingOutside(log, documents);
     engine::require(otherFolders(rig.device) == others, "the start changes files outside the saves");
     requireSoundDatabases(documents);
@@ -223,7 +219,13 @@ CrashTally enumerateCrashes(const CrashFlow& flow) {
         const RecordingVfs recording(log);
         rig.log = &log;
         rig.steps.insert(0);
-        flow.play(rig);
+        try {
+            flow.play(rig);
+        } catch (...) {
+            // Before the recording goes, so that no database is open through it.
+            rig.kill();
+            throw;
+        }
         rig.quit();
         rig.steps.insert(log.size());
         rig.log = nullptr;
