@@ -98,6 +98,7 @@ Json WFTableToDisk::readSaved(std::string_view filename, Directory directory) {
     if (lost) {
         errors_.send(
             fmt::format("WFTableToDisk: '{}' is missing or empty, although '{}' was saved in it", *lost, filename));
+        if (!std::exchange(hasLostSavedGame_, true)) savedGameLost.emit();
     }
     if (recorded) {
         errors_.send(

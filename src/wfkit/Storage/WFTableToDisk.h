@@ -64,6 +64,10 @@ public:
     std::optional<SaveFault> saveFault() const;
     /// Gets `saveFault` when saving starts to fail, and when it works again. A retry that fails again is no change.
     engine::Signal<std::optional<SaveFault>> savingChanged;
+    /// Whether this run has found a database missing or empty that the metadata says held tables, and so started
+    /// without them; `savedGameLost` tells of it when it is first found.
+    bool hasLostSavedGame() const { return hasLostSavedGame_; }
+    engine::Signal<> savedGameLost;
 
     /// For a document that was read, but holds something its owner cannot use and is about to overwrite.
     void keepAside(const engine::Json& data, std::string_view filename);
@@ -107,6 +111,7 @@ private:
     int togetherDepth_ = 0;
     /// An exception ended a `Together` of the one that is open.
     bool isHeldAbandoned_ = false;
+    bool hasLostSavedGame_ = false;
 };
 
 }  // namespace wfkit
