@@ -1,3 +1,4 @@
+#include "game/Managers/RealWorldClocksManager.h"
 #include "game/Screens/Popups/PopupShop.h"
 #include "game/Screens/ScreenTab/ScreenTabTest.h"
 #include "game/Screens/ScreenTab/ShopPreview.h"
