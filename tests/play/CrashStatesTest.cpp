@@ -83,5 +83,24 @@ TEST_F(CrashStatesTest, ARemovalMayComeBackAndAnyUnsyncedWriteBeLost) {
     }
 }
 
+// Changes of names that no folder sync has made lasting may reach the disk in any order, but never one before a change
+// that it builds on.
+TEST_F(CrashStatesTest, ChangesOfNamesAreUndoneInAnyOrderButNoneBeforeOneItBuildsOn) {
+    std::vector<DiskOp> ops{op(Kind::kRename, "a"), op(Kind::kCreate, "c"), op(Kind::kRename, "c")};
+    ops[0].target = kFolder + "/x";
+    ops[2].target = kFolder + "/d";
+    const std::set<Folder> last = statesOf(ops).back();
+
+    for (const Folder& expected : std::vector<Folder>{{{"x", "old"}, {"d", ""}},
+                                                      {{"a", "old"}, {"d", ""}},
+                                                      {{"x", "old"}, {"c", ""}},
+                                                      {{"a", "old"}, {"c", ""}},
+                                                      {{"x", "old"}},
+                                                      {{"a", "old"}}}) {
+        EXPECT_THAT(last, Contains(expected));
+    }
+    EXPECT_EQ(last.size(), 6u);
+}
+
 }  // namespace
 }  // namespace support

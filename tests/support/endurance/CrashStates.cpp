@@ -131,15 +131,36 @@ public:
                       withWrites(names_, count, kept, {}));
             }
         }
-        for (std::size_t undone = 1; lastingChanges_ + undone <= changes_.size(); ++undone) {
-            visit(fmt::format("the last {} of {} changes of names undone, and none of the unsynced writes", undone,
-                              changes_.size() - lastingChanges_),
-                  withWrites(namesBefore(changes_.size() - undone), 0, 0, std::nullopt));
+        const std::size_t unsynced = changes_.size() - lastingChanges_;
+        if (unsynced > kMostUndoneApart) {
+            for (std::size_t undone = 1; undone <= unsynced; ++undone) {
+                std::vector<bool> latest(unsynced, false);
+                std::fill(latest.end() - static_cast<std::ptrdiff_t>(undone), latest.end(), true);
+                visit(fmt::format("the last {} of {} changes of names undone, and none of the unsynced writes", undone,
+                                  unsynced),
+                      withWrites(namesKeeping(latest), 0, 0, std::nullopt));
+            }
+            return;
+        }
+        for (std::uint32_t bits = 1; bits < (1U << unsynced); ++bits) {
+            std::vector<bool> undone(unsynced);
+            std::string which;
+            for (std::size_t change = 0; change < unsynced; ++change) {
+                undone[change] = (bits >> change & 1U) != 0;
+                if (undone[change]) which += fmt::format(" {}", change + 1);
+            }
+            if (!canUndo(undone)) continue;
+            visit(fmt::format("changes of names{} of {} undone, and none of the unsynced writes", which, unsynced),
+                  withWrites(namesKeeping(undone), 0, 0, std::nullopt));
         }
     }
 
 private:
     static constexpr std::size_t kSector = 512;
+    /// Unsynced changes of names reach the disk in any order, but none before one that it builds on: one on a name
+    /// that an earlier change made, moved or removed. Up to this many are undone in every such combination; past it,
+    /// only the latest ones, as a journal keeps them in order.
+    static constexpr std::size_t kMostUndoneApart = 10;
 
     std::string nameOf(const std::string& path) const {
         engine::require(path.starts_with(path_ + "/"), fmt::format("{} is outside {}", path, path_));
@@ -152,10 +173,33 @@ private:
         return found->second;
     }
 
-    /// The names after the first `count` changes.
-    std::map<std::string, std::size_t> namesBefore(std::size_t count) const {
+    static bool shareAName(const NameChange& first, const NameChange& second) {
+        const auto has = [](const NameChange& change, const std::string& name) {
+            return !name.empty() && (change.name == name || change.target == name);
+        };
+        return has(second, first.name) || has(second, first.target);
+    }
+
+    /// Whether a power cut can undo these unsynced changes, by their order from the first unsynced one, and keep the
+    /// others: no change kept builds on one undone.
+    bool canUndo(const std::vector<bool>& undone) const {
+        for (std::size_t kept = 0; kept < undone.size(); ++kept) {
+            if (undone[kept]) continue;
+            for (std::size_t earlier = 0; earlier < kept; ++earlier) {
+                if (undone[earlier] &&
+                    shareAName(changes_[lastingChanges_ + earlier], changes_[lastingChanges_ + kept])) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    /// The names after every change but the unsynced ones in `undone`.
+    std::map<std::string, std::size_t> namesKeeping(const std::vector<bool>& undone) const {
         std::map<std::string, std::size_t> names = firstNames_;
-        for (std::size_t index = 0; index < count; ++index) {
+        for (std::size_t index = 0; index < changes_.size(); ++index) {
+            if (index >= lastingChanges_ && undone[index - lastingChanges_]) continue;
             const NameChange& change = changes_[index];
             if (change.kind == Kind::kCreate) names[change.name] = change.inode;
             if (change.kind == Kind::kRemove) names.erase(change.name);

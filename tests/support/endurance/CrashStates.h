@@ -3,9 +3,9 @@
 /// A *kill* at boundary k leaves changes 0 to k-1, all of them: the system keeps what it was given. A *power cut* at k
 /// leaves each file as its last sync left it, and of the writes to it since, a choice: none, each first few of them
 /// (all files' in their order), those with the last one cut short (to half its bytes, or to one sector of 512), or all
-/// but one. A creation, rename, link or removal that no later sync of a folder has made lasting may be undone, the
-/// latest first, as a file system that journals keeps them in order; those undone are tried with none of the unsynced
-/// writes. A folder's sync makes all changes of names before it last, in any folder, as such a journal does.
+/// but one. A creation, rename, link or removal that no later sync of a folder has made lasting may be undone, in any
+/// combination in which no change kept builds on one undone; those undone are tried with none of the unsynced writes.
+/// A folder's sync makes all changes of names before it last, in any folder, as a file system that journals does.
 #pragma once
 
 #include <cstddef>
