@@ -48,7 +48,10 @@ float unit(double value) {
 
 PackedColor pack(const Color& color, double alpha) {
     const float opacity = unit(color.a * alpha) * 255;
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(value + 0.5F); };
+    // Never negative, so adding a half rounds to nearest.
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(value + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
+    };
     return {byte(unit(color.r) * opacity), byte(unit(color.g) * opacity), byte(unit(color.b) * opacity), byte(opacity)};
 }
 

@@ -44,7 +44,9 @@ bool isUnder(const Bounds& box, std::span<const DrawList::Cover> covers, int& cu
         const double area = common.width() * common.height();
         if (area > largestArea) largest = &cover, largestArea = area;
     }
-    if (!largest || (cuts += 4) > kMostCuts) return false;
+    if (!largest) return false;
+    cuts += 4;
+    if (cuts > kMostCuts) return false;
     const Bounds& cover = *largest;
     const double top = std::max(box.yMin, cover.yMin), bottom = std::min(box.yMax, cover.yMax);
     const Bounds outside[] = {{box.xMin, box.yMin, box.xMax, top},

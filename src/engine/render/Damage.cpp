@@ -164,8 +164,11 @@ void Damage::keepLargestCovers(Frame& frame, const DrawList& list) {
 bool Damage::isSame(std::size_t old, std::size_t now) const {
     const Frame& before = frames_[1 - current_];
     const Frame& after = frames_[current_];
-    // Quads mostly differ in their first corner.
-    if (std::memcmp(&before.quads[old], &after.quads[now], sizeof(Quad)) != 0) return false;
+    // Quads mostly differ in their first corner. Their bits are compared: a corner at -0 where it was at 0 is drawn
+    // again.
+    if (std::memcmp(  // NOLINT(bugprone-suspicious-memory-comparison)
+            &before.quads[old], &after.quads[now], sizeof(Quad)) != 0)
+        return false;
     const std::uint32_t oldRun = before.materials[old];
     const std::uint32_t newRun = after.materials[now];
     if (before.materialHashes[oldRun] != after.materialHashes[newRun]) return false;
