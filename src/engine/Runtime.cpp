@@ -27,7 +27,7 @@ struct Runtime::Services {
     Services(Device& host, const ContentConfig& content)
         : device(host),
           screen(Screen::fit(content, host.info().pixels)),
-          files(host.directories()),
+          files(host.directories(), host.fileObserver()),
           random(std::bit_cast<std::uint64_t>(host.wallClock())) {}
 
     Device& device;

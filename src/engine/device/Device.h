@@ -33,6 +33,8 @@ public:
 
     virtual const DeviceInfo& info() const = 0;
     virtual DirectoryPaths directories() const = 0;
+    /// Told of every change that the runtime's `Files` make; none by default.
+    virtual FileObserver* fileObserver() const { return nullptr; }
     /// Epoch seconds. It may jump either way.
     virtual double wallClock() const = 0;
     virtual Log& log() = 0;

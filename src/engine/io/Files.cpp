@@ -56,11 +56,14 @@ public:
         return true;
     }
 
-    bool writeAll(std::string_view content) const {
+    /// Calls `wrote(bytes)` for each piece that the system takes.
+    bool writeAll(std::string_view content, const auto& wrote) const {
         while (!content.empty()) {
             const ssize_t count = ::write(descriptor_, content.data(), content.size());
             if (count < 0 && errno != EINTR) return false;
-            if (count > 0) content.remove_prefix(count);
+            if (count <= 0) continue;
+            wrote(content.substr(0, count));
+            content.remove_prefix(count);
         }
         return true;
     }
@@ -154,10 +157,21 @@ void Files::write(std::string_view name, Directory directory, std::string_view c
     std::string draft = path + ".XXXXXX";
     const OpenFile file(::mkostemp(draft.data(), O_CLOEXEC));
     if (!file.isOpen()) fail("write", path);
-    if (file.writeAll(content) && file.flush() && std::rename(draft.c_str(), path.c_str()) == 0) return;
+    using enum FileChange::Kind;
+    tell({.kind = kCreate, .path = draft});
+    std::uint64_t offset = 0;
+    const auto wrote = [&](std::string_view bytes) {
+        tell({.kind = kWrite, .path = draft, .offset = offset, .bytes = bytes});
+        offset += bytes.size();
+    };
+    if (file.writeAll(content, wrote) && file.flush()) {
+        tell({.kind = kSync, .path = draft});
+        if (std::rename(draft.c_str(), path.c_str()) == 0)
+            return tell({.kind = kRename, .path = draft, .target = path});
+    }
 
     const int cause = errno;
-    ::unlink(draft.c_str());
+    if (::unlink(draft.c_str()) == 0) tell({.kind = kRemove, .path = draft});
     errno = cause;
     fail("write", path);
 }
@@ -165,26 +179,46 @@ void Files::write(std::string_view name, Directory directory, std::string_view c
 void Files::append(std::string_view name, Directory directory, std::string_view content) const {
     const std::string path = resolveWritable(name, directory);
     makeFoldersFor(path);
+    // Only an observer needs to know whether the open made the file.
+    struct stat status {};
+    const bool existed = observer_ && ::lstat(path.c_str(), &status) == 0;
     // As for reading, a FIFO is neither waited for nor written.
     const OpenFile file(
         ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR));
-    struct stat status {};
     if (!file.isOpen() || ::fstat(file.descriptor(), &status) != 0) fail("write", path);
+    using enum FileChange::Kind;
+    if (!existed) tell({.kind = kCreate, .path = path});
     if (!S_ISREG(status.st_mode)) throw Error(fmt::format("cannot write {}: it is not a regular file", path));
-    if (!file.writeAll(content)) fail("write", path);
+    auto offset = static_cast<std::uint64_t>(status.st_size);
+    const auto wrote = [&](std::string_view bytes) {
+        tell({.kind = kWrite, .path = path, .offset = offset, .bytes = bytes});
+        offset += bytes.size();
+    };
+    if (!file.writeAll(content, wrote)) fail("write", path);
 }
 
 void Files::rename(std::string_view from, std::string_view to, Directory directory) const {
     const std::string source = resolveWritable(from, directory);
     const std::string target = resolveWritable(to, directory);
     if (std::rename(source.c_str(), target.c_str()) != 0) fail("rename", source);
+    tell({.kind = FileChange::Kind::kRename, .path = source, .target = target});
 }
 
 bool Files::remove(std::string_view name, Directory directory) const {
     const std::string path = resolveWritable(name, directory);
-    if (::unlink(path.c_str()) == 0) return true;
+    if (::unlink(path.c_str()) == 0) {
+        tell({.kind = FileChange::Kind::kRemove, .path = path});
+        return true;
+    }
     if (!wasMissing()) fail("remove", path);
     return false;
+}
+
+void Files::syncFolder(std::string_view name, Directory directory) const {
+    const std::string folder = fs::path(resolveWritable(name, directory)).parent_path();
+    const OpenFile file(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!file.isOpen() || !file.flush()) fail("sync", folder);
+    tell({.kind = FileChange::Kind::kFolderSync, .path = folder});
 }
 
 }  // namespace engine

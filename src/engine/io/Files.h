@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,37 @@ bool isNoRoomError(int errorNumber);
 /// ... or the file, its folder or its disk may be read but not written.
 bool isReadOnlyError(int errorNumber);
 
+/// A change that `Files` has made on the disk, told once the system has taken it.
+struct FileChange {
+    enum class Kind {
+        /// A new, empty file.
+        kCreate,
+        /// `bytes` at `offset`.
+        kWrite,
+        /// The file's content reached the disk.
+        kSync,
+        /// `path` is now called `target`, replacing what had that name.
+        kRename,
+        kRemove,
+        /// The creations, renames and removals in the folder `path` reached the disk.
+        kFolderSync,
+    };
+
+    Kind kind;
+    std::string_view path;
+    std::string_view target;
+    std::uint64_t offset = 0;
+    std::string_view bytes;
+};
+
+/// Hears of every change that a `Files` makes, in order; reads are not told. For watching what the application does to
+/// its folders: it must not change them itself.
+class FileObserver {
+public:
+    virtual ~FileObserver() = default;
+    virtual void changed(const FileChange& change) = 0;
+};
+
 struct DirectoryPaths {
     std::string resource;
     std::string documents;
@@ -53,7 +85,9 @@ struct DirectoryPaths {
 
 class Files {
 public:
-    explicit Files(DirectoryPaths paths) : paths_(std::move(paths)) {}
+    /// `observer`, when there is one, must outlive this.
+    explicit Files(DirectoryPaths paths, FileObserver* observer = nullptr)
+        : paths_(std::move(paths)), observer_(observer) {}
 
     /// Not empty, not absolute, and without "..".
     static bool isValidName(std::string_view name);
@@ -71,12 +105,18 @@ public:
     void rename(std::string_view from, std::string_view to, Directory directory) const;
     /// False when there was no such file.
     bool remove(std::string_view name, Directory directory) const;
+    /// Makes the creations, renames and removals in the folder that holds `name` survive a power cut.
+    void syncFolder(std::string_view name, Directory directory) const;
 
 private:
     const std::string& pathOf(Directory directory) const;
     std::string resolveWritable(std::string_view name, Directory directory) const;
+    void tell(const FileChange& change) const {
+        if (observer_) observer_->changed(change);
+    }
 
     DirectoryPaths paths_;
+    FileObserver* observer_;
 };
 
 }  // namespace engine

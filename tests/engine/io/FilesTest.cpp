@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <map>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -90,6 +91,87 @@ TEST_F(FilesTest, WriteThatFailsHalfWayLeavesTheOldFileAndNoLitter) {
 
     EXPECT_EQ(files.read("save", kDocuments), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(device.paths.documents), {}), 1);
+}
+
+/// Plays the changes it hears on a picture of the folders, which must end as the disk does.
+struct Replay final : FileObserver {
+    std::map<std::string, std::string> files;
+    std::vector<std::string> kinds;
+
+    void changed(const FileChange& change) override {
+        const std::string path(change.path);
+        switch (change.kind) {
+            case FileChange::Kind::kCreate:
+                EXPECT_FALSE(files.contains(path)) << path;
+                files[path];
+                kinds.emplace_back("create");
+                break;
+            case FileChange::Kind::kWrite: {
+                std::string& content = files.at(path);
+                content.resize(std::max<std::size_t>(content.size(), change.offset + change.bytes.size()));
+                content.replace(change.offset, change.bytes.size(), change.bytes);
+                kinds.emplace_back("write");
+                break;
+            }
+            case FileChange::Kind::kSync: kinds.emplace_back("sync"); break;
+            case FileChange::Kind::kRename:
+                files[std::string(change.target)] = files.at(path);
+                files.erase(path);
+                kinds.emplace_back("rename");
+                break;
+            case FileChange::Kind::kRemove:
+                EXPECT_EQ(files.erase(path), 1u) << path;
+                kinds.emplace_back("remove");
+                break;
+            case FileChange::Kind::kFolderSync: kinds.emplace_back("folder sync " + path); break;
+        }
+    }
+};
+
+TEST_F(FilesTest, AnObserverHearsEveryChangeInOrder) {
+    files.write("kept", kDocuments, "before");
+    Replay replay;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(device.paths.documents)) {
+        if (entry.is_regular_file()) replay.files[entry.path()] = *readFile(entry.path());
+    }
+    const Files watched(device.directories(), &replay);
+
+    watched.write("kept", kDocuments, "after");
+    watched.append("saves/log", kDocuments, "one\n");
+    watched.append("saves/log", kDocuments, "two\n");
+    watched.rename("saves/log", "old-log", kDocuments);
+    watched.syncFolder("old-log", kDocuments);
+    EXPECT_TRUE(watched.remove("kept", kDocuments));
+    EXPECT_FALSE(watched.remove("kept", kDocuments));
+    watched.write("cache", kCaches, "elsewhere");
+    EXPECT_THROW(watched.write("kept", kResource, "never"), Error);
+
+    const std::vector<std::string> expected{"create", "write",  "sync",
+                                            "rename", "create", "write",
+                                            "write",  "rename", "folder sync " + device.paths.documents,
+                                            "remove", "create", "write",
+                                            "sync",   "rename"};
+    EXPECT_EQ(replay.kinds, expected);
+    std::map<std::string, std::string> onDisk;
+    for (const std::string& folder : {device.paths.documents, device.paths.caches}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) onDisk[entry.path()] = *readFile(entry.path());
+        }
+    }
+    EXPECT_EQ(replay.files, onDisk);
+    EXPECT_EQ(onDisk.at(device.paths.documents + "/old-log"), "one\ntwo\n");
+
+    // A write cut short is heard as far as it went, and so is the draft's removal.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{.rlim_cur = 8, .rlim_max = usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    EXPECT_THROW(watched.write("old-log", kDocuments, "more than eight bytes"), Error);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(replay.kinds.back(), "remove");
+    EXPECT_EQ(replay.files, onDisk);
 }
 
 }  // namespace

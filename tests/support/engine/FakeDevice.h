@@ -20,6 +20,8 @@ public:
     engine::DeviceInfo deviceInfo;
     engine::DirectoryPaths paths;
     double epochSeconds = 1'700'000'000;
+    /// Handed to the runtime's `Files` when it starts.
+    engine::FileObserver* fileWatcher = nullptr;
 
     /// Answers every request on the next step; nothing leaves it unanswered until its time limit. While this is empty
     /// requests really go out, for servers on loopback.
@@ -40,6 +42,7 @@ public:
 
     const engine::DeviceInfo& info() const override { return deviceInfo; }
     engine::DirectoryPaths directories() const override { return paths; }
+    engine::FileObserver* fileObserver() const override { return fileWatcher; }
     double wallClock() const override { return epochSeconds; }
     engine::Log& log() override { return *this; }
     engine::Plugins& plugins() override { return plugins_; }
