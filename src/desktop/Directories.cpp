@@ -1,10 +1,13 @@
 #include "desktop/Directories.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -21,6 +24,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFolder = "bunwick";
 constexpr const char* kManifest = "manifest.txt";
+constexpr const char* kTemporaryPrefix = "bunwick-";
+constexpr const char* kTemporaryPattern = "bunwick-XXXXXX";
+/// Each one lost is a folder that another start removed as it was made.
+constexpr int kTemporaryAttempts = 100;
 /// Far more than the driver's cache of this game's shaders, and its index, take.
 constexpr std::uintmax_t kShaderCacheRoom = 32 << 20;
 
@@ -74,11 +81,68 @@ std::string makeDocuments() {
     return directory;
 }
 
-std::string makeTemporary() {
-    const fs::path base = pathFromEnvironment("TMPDIR");
-    std::string directory = (base.empty() ? "/tmp" : base) / "bunwick-XXXXXX";
-    if (!mkdtemp(directory.data())) throwSystemError(fmt::format("cannot make the directory '{}'", directory));
-    return directory;
+FileDescriptor lockSaves(const std::string& documents) {
+    FileDescriptor lock(open(documents.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!lock) throwSystemError(fmt::format("cannot save in '{}'", documents));
+    // Any other failure is a file system without locks, which is no reason not to play.
+    if (flock(lock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw engine::Error(fmt::format("another game is already running on the saves in '{}'", documents));
+    }
+    return lock;
+}
+
+/// What mkdtemp makes of the pattern, and nothing else: a folder of another name is not ours to remove.
+bool isTemporaryName(std::string_view name) {
+    return name.size() == std::string_view(kTemporaryPattern).size() && name.starts_with(kTemporaryPrefix) &&
+           std::ranges::all_of(name.substr(std::string_view(kTemporaryPrefix).size()),
+                               [](unsigned char letter) { return std::isalnum(letter) != 0; });
+}
+
+FileDescriptor openFolder(const fs::path& path) {
+    // Never what a link leads to.
+    return FileDescriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+/// Removes the temporary folders of this user's runs that have ended, even by a kill: a run holds a lock on its own
+/// until it ends. One whose lock cannot be taken, for whatever reason, stays.
+void removeEndedRuns(const fs::path& base) {
+    std::error_code error;
+    for (fs::directory_iterator entry(base, error), end; !error && entry != end; entry.increment(error)) {
+        if (!isTemporaryName(entry->path().filename().string())) continue;
+        const FileDescriptor folder = openFolder(entry->path());
+        struct stat status {};
+        if (!folder || fstat(folder.get(), &status) != 0 || status.st_uid != geteuid()) continue;
+        // Held while it is removed, so that a start that has just made it waits and then makes another.
+        if (flock(folder.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        std::error_code ignored;
+        fs::remove_all(entry->path(), ignored);
+    }
+}
+
+bool isStillAt(const FileDescriptor& folder, const std::string& path) {
+    struct stat held {};
+    struct stat named {};
+    return fstat(folder.get(), &held) == 0 && lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
+/// Makes the run's temporary folder, after removing those of runs that have ended, and holds it.
+FileDescriptor holdTemporary(std::string& directory) {
+    const fs::path base = [] {
+        const fs::path variable = pathFromEnvironment("TMPDIR");
+        return variable.empty() ? fs::path("/tmp") : variable;
+    }();
+    removeEndedRuns(base);
+    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+        directory = base / kTemporaryPattern;
+        if (!mkdtemp(directory.data())) throwSystemError(fmt::format("cannot make the directory '{}'", directory));
+        FileDescriptor folder = openFolder(directory);
+        if (!folder) continue;
+        // Waits for another start that took the new folder for an ended run's; without locks, nobody removes it.
+        const bool isHeld = flock(folder.get(), LOCK_EX) == 0 || errno != EINTR;
+        if (isHeld && isStillAt(folder, directory)) return folder;
+    }
+    throw engine::Error(fmt::format("cannot keep a temporary directory in '{}'", base.string()));
 }
 
 }  // namespace
@@ -111,13 +175,8 @@ std::optional<std::string> keepShaderCacheOffAFullDisk() {
 
 Directories::Directories(std::string resources)
     : paths_{.resource = std::move(resources), .documents = makeDocuments()},
-      lock_(open(paths_.documents.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (!lock_) throwSystemError(fmt::format("cannot save in '{}'", paths_.documents));
-    // Any other failure is a file system without locks, which is no reason not to play.
-    if (flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw engine::Error(fmt::format("another game is already running on the saves in '{}'", paths_.documents));
-    }
-    paths_.temporary = makeTemporary();
+      lock_(lockSaves(paths_.documents)),
+      temporary_(holdTemporary(paths_.temporary)) {
     const fs::path caches = userDirectory("XDG_CACHE_HOME", ".cache");
     paths_.caches = caches.empty() || makePrivate(caches) ? paths_.temporary : caches.string();
 }

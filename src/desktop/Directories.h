@@ -1,5 +1,5 @@
 /// Where the game's files are on Linux: resources beside the program, saves and caches in the user's XDG directories,
-/// and a private temporary directory that lasts for one run.
+/// and a private temporary directory that lasts for one run, however the run ends.
 #pragma once
 
 #include <optional>
@@ -31,6 +31,8 @@ private:
     engine::DirectoryPaths paths_;
     /// On the saves' directory itself. The system lets go of it however the game ends, so none is ever left behind.
     FileDescriptor lock_;
+    /// On the temporary directory itself, for the same reason: a later start removes the ones that nobody holds.
+    FileDescriptor temporary_;
 };
 
 }  // namespace desktop

@@ -26,7 +26,8 @@ MainLoop::MainLoop(engine::Runtime& runtime, DesktopDevice& device, Window& wind
     : runtime_(runtime), device_(device), window_(window), renderer_(renderer), events_(runtime), pacer_(realTime()) {}
 
 void MainLoop::run(QuitSignals& signals) {
-    while (!device_.isExitRequested() && !signals.take()) {
+    // A lost display ends the game as closing the window does.
+    while (!device_.isExitRequested() && !signals.take() && !window_.isLost()) {
         if (events_.isSuspended()) {
             waitMinimised();
         } else {
@@ -39,7 +40,7 @@ void MainLoop::playFrame() {
     // Sleeping comes first, so that the frame shows the pointer where it is now.
     std::this_thread::sleep_for(pacer_.timeToWait(realTime()));
     takeEvents();
-    if (events_.isSuspended()) return;
+    if (events_.isSuspended() || window_.isLost()) return;
     for (int steps = pacer_.takeSteps(realTime()); steps > 0 && !device_.isExitRequested(); --steps) {
         for (auto& answer : device_.takeAnswers()) runtime_.post(engine::Lifetime::forever(), std::move(answer));
         runtime_.step();

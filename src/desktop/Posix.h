@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <string_view>
+#include <utility>
 
 namespace desktop {
 
@@ -12,6 +13,7 @@ namespace desktop {
 class FileDescriptor {
 public:
     explicit FileDescriptor(int value) : value_(value) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : value_(std::exchange(other.value_, -1)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor();

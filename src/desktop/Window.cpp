@@ -11,6 +11,7 @@
 #include <EGL/egl.h>
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 #include <fmt/core.h>
 
 #include "desktop/Posix.h"
@@ -98,6 +99,29 @@ bool askToKeepPixels() {
     return query(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE && behaviour == EGL_BUFFER_PRESERVED;
 }
 
+/// By default the X library ends the process at once when the connection to the server is lost, so the game would
+/// skip the saves of its exit. Since version 1.7 it carries on when both handlers of that return, every later call on
+/// the connection doing nothing; this sets them, where the window is on X. The functions are looked up where SDL
+/// loaded the library, as for EGL. The first handler is the process's: it is left in place, for whatever other window
+/// may lose its display later in the process.
+void carryOnWhenTheDisplayIsLost(SDL_Window* window, std::atomic<bool>& isLost) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    const std::unique_ptr<void, int (*)(void*)> x11(dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD), dlclose);
+    if (!x11) return;
+    using SetHandler = XIOErrorHandler (*)(XIOErrorHandler);
+    using SetExitHandler = void (*)(Display*, XIOErrorExitHandler, void*);
+    const auto setHandler = reinterpret_cast<SetHandler>(dlsym(x11.get(), "XSetIOErrorHandler"));
+    const auto setExitHandler = reinterpret_cast<SetExitHandler>(dlsym(x11.get(), "XSetIOErrorExitHandler"));
+    // Without the second, returning from the first would end the process all the same.
+    if (!setHandler || !setExitHandler) return;
+    setHandler([](Display*) { return 0; });
+    setExitHandler(
+        info.info.x11.display, [](Display*, void* flag) { static_cast<std::atomic<bool>*>(flag)->store(true); },
+        &isLost);
+}
+
 engine::Size measure(void (*getSize)(SDL_Window*, int*, int*), SDL_Window* window) {
     int width = 0;
     int height = 0;
@@ -118,7 +142,7 @@ Window::Video::Video() {
 }
 
 Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!isLeftOpen) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window::Window(engine::Size size, bool fullscreen)
@@ -129,6 +153,15 @@ Window::Window(engine::Size size, bool fullscreen)
     // Where there is no vertical sync, the frame pacer alone keeps time.
     SDL_GL_SetSwapInterval(1);
     keepsPixels_ = askToKeepPixels();
+    carryOnWhenTheDisplayIsLost(window_.get(), isLost_);
+}
+
+Window::~Window() {
+    if (!isLost_) return;
+    // The process is about to end, and the system takes back what they hold.
+    static_cast<void>(context_.release());
+    static_cast<void>(window_.release());
+    video_.isLeftOpen = true;
 }
 
 void Window::show(const std::string& iconPath) {
@@ -148,7 +181,7 @@ engine::Size Window::pixels() const {
 }
 
 void Window::present() {
-    SDL_GL_SwapWindow(window_.get());
+    if (!isLost_) SDL_GL_SwapWindow(window_.get());
 }
 
 }  // namespace desktop

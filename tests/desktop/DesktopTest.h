@@ -16,6 +16,8 @@ protected:
     DesktopTest() {
         setVariable("XDG_DATA_HOME", scratch / "data");
         setVariable("XDG_CACHE_HOME", scratch / "cache");
+        // A start clears the temporary folders of runs that have ended, and the tests' are here.
+        setVariable("TMPDIR", scratch);
     }
     ~DesktopTest() override {
         for (const auto& [name, value] : before_) assign(name, value);

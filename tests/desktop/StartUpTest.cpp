@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <sys/mount.h>
@@ -156,6 +157,33 @@ TEST_F(StartUp, DirectoriesArePrivateAndOnlyTheTemporaryOneGoes) {
     }
     EXPECT_FALSE(fs::exists(paths.temporary));
     EXPECT_EQ(Directories("").paths().documents, paths.documents);
+}
+
+TEST_F(StartUp, AStartRemovesTheTemporaryFoldersOfEndedRunsOnly) {
+    const fs::path temporary = scratch / "tmp";
+    const fs::path elsewhere = scratch / "elsewhere";
+    fs::create_directories(temporary / "bunwick-Ended1/page");
+    fs::create_directories(elsewhere / "kept");
+    for (const char* name : {"bunwick-kills-Ab12Cd", "bunwick-short", "bunwick-Ab.12C", "other-Ab12Cd"}) {
+        fs::create_directory(temporary / name);
+    }
+    std::ofstream(temporary / "bunwick-AFile1") << "a file of that name";
+    fs::create_directory_symlink(elsewhere, temporary / "bunwick-ALink1");
+    setVariable("TMPDIR", temporary);
+
+    // A live run elsewhere keeps its own, which the next start leaves alone.
+    setVariable("XDG_DATA_HOME", scratch / "first");
+    const Directories live("");
+    setVariable("XDG_DATA_HOME", scratch / "second");
+    const Directories next("");
+
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(temporary)) left.insert(entry.path().filename());
+    EXPECT_EQ(left,
+              (std::set<std::string>{"bunwick-kills-Ab12Cd", "bunwick-short", "bunwick-Ab.12C", "other-Ab12Cd",
+                                     "bunwick-AFile1", "bunwick-ALink1", fs::path(live.paths().temporary).filename(),
+                                     fs::path(next.paths().temporary).filename()}));
+    EXPECT_TRUE(fs::exists(elsewhere / "kept"));
 }
 
 TEST_F(StartUp, FoldersThatThePlayerMadeKeepTheirMode) {

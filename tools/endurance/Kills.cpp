@@ -12,6 +12,7 @@
 #include <thread>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -71,6 +72,14 @@ constexpr auto kLongestDay = 60s;
 /// After the touch that restocks, which takes a second: the day lasts ten seconds, and this ends well within it.
 constexpr Seconds kMiddayKillFrom{0.2};
 constexpr Seconds kMiddayKillTo{5};
+/// Each on the grown shop again.
+constexpr int kResetKillsPerSeed = 3;
+/// From the first file event after YES: a reset saves the day, the balances, the clocks, each upgrade and the
+/// experience, and takes a few milliseconds to tens of them.
+constexpr engine::Millis kResetSpread = 30ms;
+/// What mkdtemp makes of the program's pattern for its temporary folder.
+constexpr std::string_view kRunFolderPrefix = "bunwick-";
+constexpr std::size_t kRunFolderNameLength = 14;
 
 std::string journalOf(const std::string& database) {
     return database + "-journal";
@@ -264,6 +273,9 @@ struct Places {
     engine::Vec2 start;
     engine::Vec2 restock;
     std::vector<engine::Vec2> upgrades;
+    engine::Vec2 settings;
+    engine::Vec2 reset;
+    engine::Vec2 yes;
 };
 
 engine::Vec2 buttonCentre(support::GameRig& rig, std::string_view name) {
@@ -308,6 +320,8 @@ public:
             case Moment::kRepair: runRepair(); break;
             case Moment::kDayEnd: endDay(); break;
             case Moment::kMidday: cutDayShort(); break;
+            case Moment::kReset: runReset(); break;
+            case Moment::kWindow: killWindow(); break;
         }
         return tally_;
     }
@@ -347,6 +361,8 @@ private:
         // What follows is not saved for the program.
         rig.restart();
         menus.waitForScreen();
+        if (moment_ == Moment::kReset) return placeReset(rig, menus);
+        if (moment_ == Moment::kWindow) return;
         places_.play = buttonCentre(rig, "btPlay");
         menus.press("btPlay");
         for (const auto* cell : rig.findAll<game::CellUpgradableItem>()) {
@@ -371,6 +387,21 @@ private:
         }
     }
 
+    void placeReset(support::GameRig& rig, support::MenuPlayer& menus) {
+        places_.settings = buttonCentre(rig, "btSettings");
+        menus.press("btSettings");
+        places_.reset = buttonCentre(rig, "btReset");
+        menus.press("btReset");
+        menus.waitForScreen();
+        places_.yes = buttonCentre(rig, "YES");
+        menus.press("YES");
+        rig.quit();
+        newGame_ = examine(rig.device.paths.documents);
+        engine::require(newGame_.game.day < before_.game.day && newGame_.level < before_.level &&
+                            newGame_.upgradeLevels < before_.upgradeLevels,
+                        "a reset does not make a new game");
+    }
+
     /// One run of the program. Unless the trigger kills it first, it is asked to quit in good order when the hand is
     /// done, or else by the trigger; tells whether it was killed.
     bool visit(FolderWatch& watch, const std::string& hand, const Trigger& trigger, bool quitsAfterHand = true) {
@@ -391,13 +422,25 @@ private:
         while (watch.takeEvents()) continue;
 
         const bool wasKilled = WIFSIGNALED(*game.status()) && WTERMSIG(*game.status()) == SIGKILL;
-        if (!wasKilled && !(isAskedToQuit && game.status() == 0)) {
+        // One that is not asked to quit may end by itself, as when it loses its window.
+        if (!wasKilled && !((isAskedToQuit || !quitsAfterHand) && game.status() == 0)) {
             std::ostringstream complaint;
             complaint << std::ifstream(home_ / "stderr").rdbuf();
             throw engine::Error("the program has failed:\n" + complaint.str());
         }
         tally_.kills += wasKilled;
+        if (!wasKilled) requireNoRunFolders();
         return wasKilled;
+    }
+
+    /// The program's temporary folders are in the home: once it has quit, its own is gone, and so is every one that a
+    /// killed run left.
+    void requireNoRunFolders() const {
+        for (const auto& entry : fs::directory_iterator(home_)) {
+            const std::string name = entry.path().filename();
+            engine::require(!(name.starts_with(kRunFolderPrefix) && name.size() == kRunFolderNameLength),
+                            fmt::format("a run has left its temporary folder {}", name));
+        }
     }
 
     /// Starts the program, lets it show its title and asks it to quit; gives what it leaves.
@@ -582,6 +625,79 @@ private:
         tally_.kept += before.coins - killed.coins;
     }
 
+    // A reset: the program opens the settings, asks to reset and is killed soon after YES starts the new game.
+
+    void runReset() {
+        const fs::path grown = home_ / "grown";
+        fs::copy(documents(), grown);
+        std::vector<std::string> mixes;
+        for (int kill = 0; kill < kResetKillsPerSeed; ++kill) {
+            fs::remove_all(documents());
+            fs::copy(grown, documents());
+            if (const std::optional<std::string> mix = killReset()) mixes.push_back(*mix);
+        }
+        engine::require(mixes.empty(), fmt::format("{} of {} resets killed held a mix of the old game and the new: {}",
+                                                   mixes.size(), kResetKillsPerSeed, fmt::join(mixes, "; ")));
+    }
+
+    /// What the restart after a kill holds, when it is neither wholly the old game nor wholly the new one.
+    std::optional<std::string> killReset() {
+        std::optional<int> journalsBeforeYes;
+        std::optional<Process> yes;
+        FolderWatch watch(documents());
+        const std::string hand = " sleep 1.2" + clickAt(places_.settings, 1.5) + clickAt(places_.reset, 1.2);
+        const bool wasKilled = visit(
+            watch, hand,
+            [&](FolderWatch& seen, bool isHandDone) {
+                if (isHandDone && !yes) {
+                    journalsBeforeYes = seen.begun();
+                    yes.emplace(std::vector<std::string>{"sh", "-c",
+                                                         "exec xdotool search --onlyvisible --name '^Bunwick$'" +
+                                                             clickAt(places_.yes, 0)},
+                                "/dev/null");
+                }
+                if (!journalsBeforeYes || seen.begun() == *journalsBeforeYes) return false;
+                std::this_thread::sleep_for(kResetSpread * random_.real());
+                return true;
+            },
+            false);
+        engine::require(wasKilled, "the reset was not killed");
+
+        const Standing after = restart();
+        const auto isWholly = [&after](const Standing& game) {
+            return after.game.day == game.game.day && after.level == game.level &&
+                   after.experience == game.experience && after.upgradeLevels == game.upgradeLevels &&
+                   after.coins == game.coins && after.diamonds == game.diamonds;
+        };
+        const bool isOld = isWholly(before_);
+        const bool isNew = isWholly(newGame_);
+        tally_.cases += 1;
+        tally_.inTheMiddle += isOld;
+        tally_.kept += isNew;
+        if (isOld || isNew) return std::nullopt;
+        return fmt::format("day {}, level {}, {} experience, {} upgrade levels, {} coins", after.game.day, after.level,
+                           after.experience, after.upgradeLevels, after.coins);
+    }
+
+    // The window: its client is killed, so that the program loses the display as when the server ends; it is to make
+    // the saves of its exit and end as when it is closed. Only the exit saves the uses that its start counted.
+
+    void killWindow() {
+        const fs::path peek = home_ / "peek.db";
+        const std::string uses = "/kWFRatingStatus/kEventUses";
+        const double before = savedSetting(documents(), peek, uses).value_or(0);
+        FolderWatch watch(documents());
+        const bool wasKilled = visit(
+            watch, " sleep 1.5 windowkill %1", [](FolderWatch&, bool) { return false; }, false);
+        tally_.inTheMiddle += !wasKilled;
+        const std::optional<double> after = savedSetting(documents(), peek, uses);
+        engine::require(after == before + 1,
+                        fmt::format("a run that lost its window saved {} uses after {}", after.value_or(0), before));
+        restart();
+        tally_.cases += 1;
+        tally_.kept += 1;
+    }
+
     /// Leaves the first pile of serving trays empty for the next day, which is to charge for restocking it.
     static void emptyPile(const game::GameContext& context) {
         game::GameStateRecord record = game::decodeGameState(context.settings.read(kGameState));
@@ -595,6 +711,8 @@ private:
     fs::path home_;
     Places places_;
     Standing before_;
+    /// What a reset of the grown shop leaves, as the same program makes it on the fake device.
+    Standing newGame_;
     std::optional<int> nextLevelReward_;
     KillTally tally_;
 };

@@ -35,10 +35,10 @@ constexpr int kDaysToSettle = 10;
 /// The day's line in the records is all that may stay.
 constexpr double kHeapBytesPerDay = 2048;
 
-/// Seeds of each kind of kill in a full run: the saves are killed five times a seed, a repair up to three times, and a
-/// day once.
-constexpr std::pair<Moment, int> kKillSeeds[] = {
-    {Moment::kSaving, 40}, {Moment::kRepair, 20}, {Moment::kDayEnd, 20}, {Moment::kMidday, 20}};
+/// Seeds of each kind of kill in a full run: the saves are killed five times a seed, a repair up to three times, a day
+/// once, a reset three times, and a window once.
+constexpr std::pair<Moment, int> kKillSeeds[] = {{Moment::kSaving, 40}, {Moment::kRepair, 20}, {Moment::kDayEnd, 20},
+                                                 {Moment::kMidday, 20}, {Moment::kReset, 20},  {Moment::kWindow, 10}};
 
 void useSandboxOnOddSeeds(support::GameRig& rig, int seed) {
     if (seed % 2 == 1) rig.settingsJson = support::sandboxSettings();
@@ -91,6 +91,8 @@ void runKills(Moment moment, int seed, const std::string& program) {
         case Moment::kRepair: print("before every row was back", "damaged databases", "rows kept"); break;
         case Moment::kDayEnd: print("before the experience was paid", "days ended", "experience paid"); break;
         case Moment::kMidday: print("after the day saved a charge", "days cut short", "coins charged"); break;
+        case Moment::kReset: print("with the old game back", "resets killed", "with the new game"); break;
+        case Moment::kWindow: print("ended in good order", "windows killed", "exits saved"); break;
     }
 }
 
@@ -108,11 +110,13 @@ int run(int argc, char** argv) {
     auto* monkey = parser.add_subcommand("monkey", fmt::format("Random input, {} a seed", kInputsPerSeed));
     auto* life = parser.add_subcommand("days", "Day after day in one process");
     life->add_option("--days", days, "How many for each seed")->check(CLI::PositiveNumber);
-    auto* kills = parser.add_subcommand("kills", "SIGKILL while saving, repairing, at a day's end and in mid-day");
+    auto* kills = parser.add_subcommand("kills",
+                                        "SIGKILL while saving, repairing, at a day's end, in mid-day and in a reset; "
+                                        "the window killed");
     kills->add_option("--program", program, "The game (default: beside this tool)")->check(CLI::ExistingFile);
     std::vector<std::string> moments;
     kills->add_option("--moment", moments, "Which kills, one kind after the other (default: all)")
-        ->check(CLI::IsMember({"saving", "repair", "dayend", "midday"}));
+        ->check(CLI::IsMember({"saving", "repair", "dayend", "midday", "reset", "window"}));
     auto* full = parser.add_subcommand("fulldisk", "A disk that fills and empties while the game plays");
     full->add_option("--program", program, "The game (default: beside this tool)")->check(CLI::ExistingFile);
     parser.add_subcommand("damage", "Every way of spoiling the saves");

@@ -77,6 +77,14 @@ ReadError systemReadError(const std::string& path) {
     return {path, code, std::generic_category().message(code), /*isUnfit=*/false};
 }
 
+/// Fails with EEXIST when `to` is there.
+bool renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the flag: a second name, then the first removed, comes to the same.
+    return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
+}
+
 /// A failure shows, with its cause, when the file itself is opened.
 void makeFoldersFor(const std::string& path) {
     std::error_code ignored;
@@ -90,6 +98,12 @@ ReadError::ReadError(const std::string& path, int code, std::string reason, bool
       code_(code),
       reason_(std::move(reason)),
       isUnfit_(isUnfit) {}
+
+WriteError::WriteError(const std::string& path, int code, bool isOpening)
+    : Error(fmt::format("cannot write {}: {}", path,
+                        code == 0 ? "it is not a regular file" : std::generic_category().message(code))),
+      code_(code),
+      isOpening_(isOpening) {}
 
 bool isNoRoomError(int errorNumber) {
     return errorNumber == ENOSPC || errorNumber == EDQUOT || errorNumber == EFBIG;
@@ -152,6 +166,14 @@ std::optional<std::string> Files::read(std::string_view name, Directory director
 }
 
 void Files::write(std::string_view name, Directory directory, std::string_view content) const {
+    writeWhole(name, directory, content, /*replaces=*/true);
+}
+
+bool Files::writeNew(std::string_view name, Directory directory, std::string_view content) const {
+    return writeWhole(name, directory, content, /*replaces=*/false);
+}
+
+bool Files::writeWhole(std::string_view name, Directory directory, std::string_view content, bool replaces) const {
     const std::string path = resolveWritable(name, directory);
     makeFoldersFor(path);
     std::string draft = path + ".XXXXXX";
@@ -166,12 +188,18 @@ void Files::write(std::string_view name, Directory directory, std::string_view c
     };
     if (file.writeAll(content, wrote) && file.flush()) {
         tell({.kind = kSync, .path = draft});
-        if (std::rename(draft.c_str(), path.c_str()) == 0)
-            return tell({.kind = kRename, .path = draft, .target = path});
+        const bool placed =
+            replaces ? std::rename(draft.c_str(), path.c_str()) == 0 : renameWithoutReplacing(draft, path);
+        if (placed) {
+            tell({.kind = kRename, .path = draft, .target = path});
+            syncFolderOf(path);
+            return true;
+        }
     }
 
     const int cause = errno;
     if (::unlink(draft.c_str()) == 0) tell({.kind = kRemove, .path = draft});
+    if (cause == EEXIST && !replaces) return false;
     errno = cause;
     fail("write", path);
 }
@@ -197,11 +225,62 @@ void Files::append(std::string_view name, Directory directory, std::string_view 
     if (!file.writeAll(content, wrote)) fail("write", path);
 }
 
+void Files::overwrite(std::string_view name, Directory directory, std::string_view content) const {
+    const std::string path = resolveWritable(name, directory);
+    makeFoldersFor(path);
+    struct stat status {};
+    const bool existed = observer_ && ::lstat(path.c_str(), &status) == 0;
+    // Not emptied as it is opened: a FIFO or a device in its place is neither waited for nor written, and not a byte
+    // of what a link leads to changes.
+    const OpenFile file(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666));
+    if (!file.isOpen() || ::fstat(file.descriptor(), &status) != 0) throw WriteError(path, errno, true);
+    using enum FileChange::Kind;
+    if (!existed) tell({.kind = kCreate, .path = path});
+    if (!S_ISREG(status.st_mode)) throw WriteError(path, 0, true);
+    if (status.st_size > 0) {
+        if (::ftruncate(file.descriptor(), 0) != 0) throw WriteError(path, errno, true);
+        tell({.kind = kTruncate, .path = path});
+    }
+    std::uint64_t offset = 0;
+    const auto wrote = [&](std::string_view bytes) {
+        tell({.kind = kWrite, .path = path, .offset = offset, .bytes = bytes});
+        offset += bytes.size();
+    };
+    if (!file.writeAll(content, wrote) || !file.flush()) throw WriteError(path, errno, false);
+    tell({.kind = kSync, .path = path});
+}
+
 void Files::rename(std::string_view from, std::string_view to, Directory directory) const {
     const std::string source = resolveWritable(from, directory);
     const std::string target = resolveWritable(to, directory);
     if (std::rename(source.c_str(), target.c_str()) != 0) fail("rename", source);
     tell({.kind = FileChange::Kind::kRename, .path = source, .target = target});
+    syncFolderOf(target);
+}
+
+bool Files::renameNew(std::string_view from, std::string_view to, Directory directory) const {
+    const std::string source = resolveWritable(from, directory);
+    const std::string target = resolveWritable(to, directory);
+    if (!renameWithoutReplacing(source, target)) {
+        if (errno == EEXIST) return false;
+        fail("rename", source);
+    }
+    tell({.kind = FileChange::Kind::kRename, .path = source, .target = target});
+    syncFolderOf(target);
+    return true;
+}
+
+bool Files::linkNew(std::string_view from, std::string_view to, Directory directory) const {
+    const std::string source = resolveWritable(from, directory);
+    const std::string target = resolveWritable(to, directory);
+    if (::link(source.c_str(), target.c_str()) != 0) {
+        if (errno == EEXIST) return false;
+        fail("link", source);
+    }
+    tell({.kind = FileChange::Kind::kLink, .path = source, .target = target});
+    syncFolderOf(target);
+    return true;
 }
 
 bool Files::remove(std::string_view name, Directory directory) const {
@@ -215,7 +294,11 @@ bool Files::remove(std::string_view name, Directory directory) const {
 }
 
 void Files::syncFolder(std::string_view name, Directory directory) const {
-    const std::string folder = fs::path(resolveWritable(name, directory)).parent_path();
+    syncFolderOf(resolveWritable(name, directory));
+}
+
+void Files::syncFolderOf(const std::string& path) const {
+    const std::string folder = fs::path(path).parent_path();
     const OpenFile file(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!file.isOpen() || !file.flush()) fail("sync", folder);
     tell({.kind = FileChange::Kind::kFolderSync, .path = folder});

@@ -39,6 +39,20 @@ private:
 /// that grows never blocks or floods the caller. A link is followed: the checks apply to what it leads to.
 std::optional<std::string> readFile(const std::string& path);
 
+/// A file that could not be written, with the system's error number: 0 for a file that is not a regular one.
+class WriteError : public Error {
+public:
+    WriteError(const std::string& path, int code, bool isOpening);
+
+    int code() const { return code_; }
+    /// It failed as it was opened, before anything was written.
+    bool isOpening() const { return isOpening_; }
+
+private:
+    int code_;
+    bool isOpening_;
+};
+
 /// By the system's error number for a write that failed: the disk, or the file's quota, has no room for it (a file at
 /// its largest allowed size counts too)...
 bool isNoRoomError(int errorNumber);
@@ -56,6 +70,10 @@ struct FileChange {
         kSync,
         /// `path` is now called `target`, replacing what had that name.
         kRename,
+        /// `path` is now also called `target`, which was free.
+        kLink,
+        /// `path` was emptied.
+        kTruncate,
         kRemove,
         /// The creations, renames and removals in the folder `path` reached the disk.
         kFolderSync,
@@ -98,11 +116,23 @@ public:
     /// As `readFile`, by name.
     std::optional<std::string> read(std::string_view name, Directory directory) const;
 
-    /// These throw on failure, with the cause, and in the resources. `write` replaces the file whole or not at all;
-    /// `append` adds only to a regular file.
+    /// These throw on failure, with the cause, and in the resources. What they change survives a power cut once they
+    /// return, but for `append`, `overwrite` and `remove`, whose change of names waits for `syncFolder`.
+    ///
+    /// `write` replaces the file whole or not at all; `writeNew` is the same but leaves a file that is there and
+    /// returns false.
     void write(std::string_view name, Directory directory, std::string_view content) const;
+    bool writeNew(std::string_view name, Directory directory, std::string_view content) const;
+    /// Adds only to a regular file.
     void append(std::string_view name, Directory directory, std::string_view content) const;
+    /// Writes the file in place, and syncs it: made when missing, emptied only when it is a regular file, and never
+    /// through a link. Throws `WriteError`.
+    void overwrite(std::string_view name, Directory directory, std::string_view content) const;
     void rename(std::string_view from, std::string_view to, Directory directory) const;
+    /// As `rename`, but leaves a file that is already called `to` and returns false.
+    bool renameNew(std::string_view from, std::string_view to, Directory directory) const;
+    /// A second name for a file, unless `to` is taken: then false.
+    bool linkNew(std::string_view from, std::string_view to, Directory directory) const;
     /// False when there was no such file.
     bool remove(std::string_view name, Directory directory) const;
     /// Makes the creations, renames and removals in the folder that holds `name` survive a power cut.
@@ -111,6 +141,8 @@ public:
 private:
     const std::string& pathOf(Directory directory) const;
     std::string resolveWritable(std::string_view name, Directory directory) const;
+    bool writeWhole(std::string_view name, Directory directory, std::string_view content, bool replaces) const;
+    void syncFolderOf(const std::string& path) const;
     void tell(const FileChange& change) const {
         if (observer_) observer_->changed(change);
     }

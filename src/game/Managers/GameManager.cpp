@@ -185,6 +185,8 @@ void GameManager::settle() {
 }
 
 void GameManager::resetGame() {
+    // One saved change: a kill at any moment finds the old game or the new one, never a mix of the two.
+    const auto together = context_.tableToDisk.together();
     record_ = {};
     save();
     resetCredits();

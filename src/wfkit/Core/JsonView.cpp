@@ -109,6 +109,7 @@ Json decodeJson(std::string_view text) {
 namespace {
 
 constexpr std::string_view kReplacement = "\uFFFD";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -211,7 +212,8 @@ Json decodeJsonLeniently(std::string_view text, bool& isMended) {
 
     std::string mended;
     int depth = 0;
-    std::size_t at = 0;
+    // The strict reader passes over a byte-order mark, and so does this one.
+    std::size_t at = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     while (at < text.size() && isSpace(text[at])) ++at;
     if (at == text.size() || (text[at] != '{' && text[at] != '[')) return nullptr;
     while (at < text.size()) {

@@ -1,6 +1,8 @@
 #include "wfkit/Persistent/Database.h"
 
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include <fmt/format.h>
@@ -56,6 +58,28 @@ bool isLink(const std::string& path) {
     return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
+/// SQLite refuses a link anywhere in the path that it is given, and the folder may well be reached through one: a
+/// home folder or a saves folder on another disk. So it is given the folder as it really is, and the name in it is
+/// still never followed.
+std::string throughRealFolder(const std::string& path) {
+    const std::filesystem::path given(path);
+    std::error_code failed;
+    const std::filesystem::path folder = std::filesystem::canonical(given.parent_path(), failed);
+    // A folder that is not there fails the open with its own cause.
+    return failed || given.filename().empty() ? path : (folder / given.filename()).string();
+}
+
+/// Every byte but a letter, a digit, "-._~" and "/" escaped, so that nothing in the path reads as a parameter.
+std::string asImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char letter : path) {
+        const bool isPlain = std::isalnum(static_cast<unsigned char>(letter)) != 0 ||
+                             std::string_view("-._~/").find(letter) != std::string_view::npos;
+        uri += isPlain ? std::string(1, letter) : fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    }
+    return uri + "?immutable=1";
+}
+
 SqlError linkError(const std::string& path) {
     return {SQLITE_CANTOPEN, fmt::format("'{}' is a symbolic link, which a database never follows", path)};
 }
@@ -98,7 +122,15 @@ SqlRow currentRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
+std::string journalOf(std::string_view database) {
+    return fmt::format("{}-journal", database);
+}
+
 SqlError::SqlError(int code) : SqlError(code, fmt::format("exec failed: {} - {}", code, resultText(code))) {}
+
+SqlError SqlError::damage(const std::string& text) {
+    return {SQLITE_CORRUPT, text};
+}
 
 bool SqlError::isDamage() const {
     return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB;
@@ -117,6 +149,10 @@ bool SqlError::isReadOnly() const {
 
 bool SqlError::isLocked() const {
     return code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED;
+}
+
+bool SqlError::isTooBig() const {
+    return code_ == SQLITE_TOOBIG;
 }
 
 std::optional<std::int64_t> SqlValue::integer() const {
@@ -145,13 +181,18 @@ const SqlValue& SqlRow::operator[](std::string_view column) const {
     return kNull;
 }
 
-Database::Database(const std::string& path, SqlTrace trace) : trace_(std::move(trace)) {
+Database::Database(const std::string& path, SqlTrace trace, Access access) : trace_(std::move(trace)) {
     // A link could lead SQLite to create or change a file anywhere. Its journal is opened only on the first write,
     // where SQLite refuses a link too, but with no word of why.
-    if (const std::string journal = path + "-journal"; !path.empty() && isLink(journal)) throw linkError(journal);
-    const int code = sqlite3_open_v2(
-        path.empty() ? ":memory:" : path.c_str(), &handle_,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (!path.empty() && isLink(journalOf(path))) throw linkError(journalOf(path));
+    const bool asFound = access == Access::kAsFound && !path.empty();
+    // An immutable file is read without locks, and without looking for a journal to roll back.
+    const std::string name = path.empty() ? ":memory:"
+                             : asFound    ? asImmutableUri(throughRealFolder(path))
+                                          : throughRealFolder(path);
+    const int flags = asFound ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int code =
+        sqlite3_open_v2(name.c_str(), &handle_, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (code == SQLITE_OK) return;
     const bool link = sqlite3_extended_errcode(handle_) == SQLITE_CANTOPEN_SYMLINK;
     const std::string message = sqlite3_errmsg(handle_);
@@ -193,6 +234,10 @@ std::int64_t Database::lastInsertRowId() const {
 
 void Database::setBusyTimeout(engine::Millis timeout) {
     if (handle_) sqlite3_busy_timeout(handle_, static_cast<int>(timeout.count()));
+}
+
+void Database::setLengthLimit(std::size_t bytes) {
+    if (handle_) sqlite3_limit(handle_, SQLITE_LIMIT_LENGTH, static_cast<int>(bytes));
 }
 
 void Database::checkIntegrity() {

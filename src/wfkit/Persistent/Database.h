@@ -29,6 +29,9 @@ public:
     /// With the system's error number, for a failure of the file itself.
     SqlError(int code, int systemError) : SqlError(code) { systemError_ = systemError; }
 
+    /// For a file that turns out not to be a sound database of its owner's, though SQLite reads it.
+    static SqlError damage(const std::string& text);
+
     /// SQLite's result code.
     int code() const { return code_; }
     /// The file is not a sound database, as opposed to one that is locked, full or out of reach.
@@ -39,6 +42,8 @@ public:
     bool isReadOnly() const;
     /// Another connection, maybe of another program, held a lock for longer than the wait allowed.
     bool isLocked() const;
+    /// A value was longer than the connection's limit.
+    bool isTooBig() const;
 
 private:
     int code_;
@@ -80,7 +85,11 @@ struct SqlRow {
 
     /// NULL for a column that the row lacks.
     const SqlValue& operator[](std::string_view column) const;
+    bool operator==(const SqlRow&) const = default;
 };
+
+/// The name, or path, of the journal that SQLite keeps beside a database while it writes it.
+std::string journalOf(std::string_view database);
 
 /// Is shown ("#", statement) before each statement runs.
 using SqlTrace = std::function<void(std::string_view, std::string_view)>;
@@ -90,9 +99,17 @@ class Database {
 public:
     static constexpr int kOk = 0;
 
-    /// Creates the file when it is missing. An empty path is a database in memory. A database or journal that is a
-    /// symbolic link is refused, whether or not it leads anywhere.
-    explicit Database(const std::string& path, SqlTrace trace = {});
+    enum class Access {
+        /// Creates the file when it is missing.
+        kReadWrite,
+        /// Reads the file exactly as it is, and changes nothing: not even a journal left beside it is rolled back into
+        /// it. For a damaged file, which no other connection uses.
+        kAsFound,
+    };
+
+    /// An empty path is a database in memory. A database or journal that is a symbolic link is refused, whether or not
+    /// it leads anywhere; the folders on the way to it may be links.
+    explicit Database(const std::string& path, SqlTrace trace = {}, Access access = Access::kReadWrite);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database() { close(); }
@@ -105,6 +122,8 @@ public:
     std::int64_t lastInsertRowId() const;
     /// How long a statement waits for another connection's lock.
     void setBusyTimeout(engine::Millis timeout);
+    /// The most bytes that a value may hold: a longer one is neither read nor written, but fails as `isTooBig`.
+    void setLengthLimit(std::size_t bytes);
     /// Reads the whole file, and throws if it is damaged.
     void checkIntegrity();
     /// SQLite's result code. Statements fail from then on.

@@ -23,6 +23,9 @@ WFSavingAlert::WFSavingAlert(engine::Runtime& runtime, const WFI18n& i18n, WFTab
         if (fault) show(*fault);
     });
     if (const std::optional<SaveFault> fault = storage.saveFault()) show(*fault);
+    // The storage finds it only once a run.
+    lost_ = storage.savedGameLost.connect([this] { showLost(); });
+    if (storage.hasLostSavedGame()) showLost();
 }
 
 void WFSavingAlert::show(SaveFault fault) {
@@ -31,6 +34,12 @@ void WFSavingAlert::show(SaveFault fault) {
     const engine::Alert alert{
         i18n_.t("WFSaving Failed Title"), i18n_.t(engine::nameOf(kMessageKeys, fault)), {i18n_.t("WFSaving Confirm")}};
     shown_ = dialogs.showAlert(alert, *this, [this](std::optional<int>) { shown_.reset(); });
+}
+
+void WFSavingAlert::showLost() {
+    const engine::Alert alert{
+        i18n_.t("WFSaving Lost Title"), i18n_.t("WFSaving Lost Message"), {i18n_.t("WFSaving Confirm")}};
+    runtime_.dialogs().showAlert(alert, *this);
 }
 
 }  // namespace wfkit

@@ -1,8 +1,13 @@
 #include "wfkit/Storage/DamagedData.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "wfkit/Core/JsonView.h"
+#include "wfkit/Persistent/Database.h"
 
 namespace wfkit {
 namespace {
@@ -20,6 +25,24 @@ StorageError notKept(std::string_view fileName, const engine::Error& cause) {
 
 }  // namespace
 
+bool DamagedData::isSameFile(std::string_view name, std::string_view other, engine::Directory directory) const {
+    std::error_code ignored;
+    return std::filesystem::equivalent(files_.resolve(name, directory), files_.resolve(other, directory), ignored);
+}
+
+engine::Json DamagedData::readLeniently(std::string_view reader, std::string_view fileName, engine::Directory directory,
+                                        std::string_view text) const {
+    bool isMended = false;
+    engine::Json table = decodeJsonLeniently(text, isMended);
+    if (table.is_structured() && !isMended) return table;
+
+    const std::string_view fault =
+        table.is_null() ? "is not a JSON file" : "holds values that cannot be read, which are left out";
+    errors_.send(fmt::format("{}: File '{}' {}.", reader, fileName, fault));
+    keepContent(fileName, directory, text);
+    return table;
+}
+
 void DamagedData::keepContent(std::string_view fileName, engine::Directory directory, std::string_view content) const {
     try {
         for (int number = 1;; ++number) {
@@ -31,7 +54,8 @@ void DamagedData::keepContent(std::string_view fileName, engine::Directory direc
                 if (error.isUnfit()) continue;
                 throw;
             }
-            if (!kept) files_.write(name, directory, content);
+            // Taken though it reads as missing, by a link that leads nowhere or whatever appeared in the meantime.
+            if (!kept && !files_.writeNew(name, directory, content)) continue;
             if (!kept || *kept == content) return reportKept(fileName, name, directory);
         }
     } catch (const engine::Error& error) {
@@ -39,15 +63,32 @@ void DamagedData::keepContent(std::string_view fileName, engine::Directory direc
     }
 }
 
+std::string DamagedData::moveAside(std::string_view fileName, engine::Directory directory, bool withJournal) const {
+    const std::string journal = journalOf(fileName);
+    for (int number = 1;; ++number) {
+        std::string name = keptName(fileName, number);
+        // A journal of the kept name would be taken for the kept database's, unless it is this one, given the name by
+        // a move that a kill cut short.
+        if (files_.exists(journalOf(name), directory)) {
+            if (!withJournal || !isSameFile(journal, journalOf(name), directory)) continue;
+        } else if (withJournal && !files_.linkNew(journal, journalOf(name), directory)) {
+            continue;
+        }
+        if (files_.renameNew(fileName, name, directory)) return name;
+        if (withJournal) files_.remove(journalOf(name), directory);
+    }
+}
+
 std::string DamagedData::keepDatabase(std::string_view fileName, engine::Directory directory) const {
-    int number = 1;
-    while (files_.exists(keptName(fileName, number), directory)) ++number;
-    std::string name = keptName(fileName, number);
+    std::string name;
     try {
-        // The journal goes first: left behind, it would be taken for the journal of the database that comes next.
-        const std::string journal = fmt::format("{}-journal", fileName);
-        if (files_.exists(journal, directory)) files_.rename(journal, name + "-journal", directory);
-        files_.rename(fileName, name, directory);
+        // The database is never without its journal, which the kept one takes along: the journal is given the kept
+        // name first, the database follows, and only then does the journal lose its old name, which the next repair
+        // removes if a kill came first.
+        const std::string journal = journalOf(fileName);
+        const bool hasJournal = files_.exists(journal, directory);
+        name = moveAside(fileName, directory, hasJournal);
+        if (hasJournal && files_.remove(journal, directory)) files_.syncFolder(journal, directory);
     } catch (const engine::Error& error) {
         throw notKept(fileName, error);
     }
@@ -56,11 +97,9 @@ std::string DamagedData::keepDatabase(std::string_view fileName, engine::Directo
 }
 
 void DamagedData::keepFile(std::string_view fileName, engine::Directory directory, std::string_view reason) const {
-    int number = 1;
-    while (files_.exists(keptName(fileName, number), directory)) ++number;
-    const std::string name = keptName(fileName, number);
+    std::string name;
     try {
-        files_.rename(fileName, name, directory);
+        name = moveAside(fileName, directory, /*withJournal=*/false);
     } catch (const engine::Error& error) {
         throw StorageError(fileName, fmt::format("{}, and it could not be moved aside: {}", reason, error.what()));
     }

@@ -11,6 +11,10 @@ class DamagedData {
 public:
     DamagedData(const engine::Files& files, ErrorHits& errors) : files_(files), errors_(errors) {}
 
+    /// The table in `text`, which `reader` found under `fileName`. When it is not JSON, or holds values that no reader
+    /// takes and are left out, that is reported and the text kept. Null for what is not JSON.
+    engine::Json readLeniently(std::string_view reader, std::string_view fileName, engine::Directory directory,
+                               std::string_view text) const;
     /// The same content is kept only once. A kept name that holds what cannot be read is passed over.
     void keepContent(std::string_view fileName, engine::Directory directory, std::string_view content) const;
     /// Moves a file that cannot be read out of the way, whatever it is, and says why: `reason`.
@@ -19,6 +23,10 @@ public:
     std::string keepDatabase(std::string_view fileName, engine::Directory directory) const;
 
 private:
+    /// Renames the file to the first kept name that is free, and returns that name. Its journal, `withJournal`, is
+    /// given the kept name's journal name first, and keeps its own too.
+    std::string moveAside(std::string_view fileName, engine::Directory directory, bool withJournal) const;
+    bool isSameFile(std::string_view name, std::string_view other, engine::Directory directory) const;
     void reportKept(std::string_view fileName, const std::string& keptName, engine::Directory directory,
                     std::string_view why = "is damaged") const;
 

@@ -46,21 +46,20 @@ Json WFTableToDB::read(std::string_view fileName, Directory directory) {
     std::optional<TableToDB> row;
     const auto failure =
         database_.run(directory, fmt::format("WFTableToDB: Error searching for file '{}'", fileName), [&] {
-            row = find_by_file(fileName);
+            try {
+                row = find_by_file(fileName);
+            } catch (const SqlError& error) {
+                if (!error.isTooBig()) throw;
+                // As a plain file that large: kept aside as it is, with the whole database, never read into memory.
+                throw SqlError::damage(
+                    fmt::format("the row of '{}' is over {} MB", fileName, engine::kMaxReadSize >> 20));
+            }
             // A damaged index can hide a row without any error.
             if (!row) rows_.connection()->checkIntegrity();
         });
     if (failure) throw StorageError(fileName, *failure);
     if (!row || !row->content) return nullptr;
-    bool isMended = false;
-    Json table = decodeJsonLeniently(*row->content, isMended);
-    if (table.is_structured() && !isMended) return table;
-
-    const std::string_view fault =
-        table.is_null() ? "is not a JSON file" : "holds values that cannot be read, which are left out";
-    errors_.send(fmt::format("WFTableToDB: File '{}' {}.", fileName, fault));
-    damaged_.keepContent(fileName, directory, *row->content);
-    return table;
+    return damaged_.readLeniently("WFTableToDB", fileName, directory, *row->content);
 }
 
 std::optional<std::string> WFTableToDB::missingDatabase(Directory directory) const {
@@ -98,8 +97,13 @@ std::optional<SaveFault> WFTableToDB::writeTogether(const Tables& tables, Direct
     const auto failure = database_.run(directory, failureText, [&] {
         if (together) rows_.execute("BEGIN IMMEDIATE");
         for (const auto& [fileName, table] : tables) {
-            TableToDB row = find_by_file(fileName).value_or(TableToDB{.file = std::string(fileName)});
-            row.content = encodeJson(table.get());
+            // Only the id: the content that is replaced is never read.
+            const std::vector<SqlRow> found = rows_.nrows("SELECT id FROM tabletodb WHERE file = ?", {fileName});
+            TableToDB row{.file = std::string(fileName), .content = encodeJson(table.get())};
+            if (!found.empty()) {
+                row.id = found.front()["id"].integer();
+                row.stored = true;
+            }
             rows_.save(row);
         }
         if (together) rows_.execute("COMMIT");

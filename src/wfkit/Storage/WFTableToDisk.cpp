@@ -98,6 +98,7 @@ Json WFTableToDisk::readSaved(std::string_view filename, Directory directory) {
     if (lost) {
         errors_.send(
             fmt::format("WFTableToDisk: '{}' is missing or empty, although '{}' was saved in it", *lost, filename));
+        if (!std::exchange(hasLostSavedGame_, true)) savedGameLost.emit();
     }
     if (recorded) {
         errors_.send(
@@ -139,7 +140,14 @@ void WFTableToDisk::write(const Json& data, std::string_view filename, Directory
 }
 
 WFTableToDisk::Together::~Together() {
-    if (--storage_.togetherDepth_ == 0 && !storage_.held_.empty()) storage_.submit(std::exchange(storage_.held_, {}));
+    if (std::uncaught_exceptions() > exceptions_) storage_.isHeldAbandoned_ = true;
+    if (--storage_.togetherDepth_ > 0) return;
+    Group held = std::exchange(storage_.held_, {});
+    if (std::exchange(storage_.isHeldAbandoned_, false)) {
+        if (!held.empty()) storage_.errors_.send("WFTableToDisk: changes cut short by an error were not saved");
+        return;
+    }
+    if (!held.empty()) storage_.submit(std::move(held));
 }
 
 void WFTableToDisk::keepAside(const Json& data, std::string_view filename) {

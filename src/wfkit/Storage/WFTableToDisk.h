@@ -15,6 +15,7 @@
 /// end in the middle saves either all of them or none.
 #pragma once
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <set>
@@ -41,16 +42,21 @@ public:
     void write(const engine::Json& data, std::string_view filename,
                engine::Directory directory = engine::Directory::kDocuments);
 
-    /// Holds every write back until it ends. Nests; the outermost one writes.
+    /// Holds every write back until it ends. Nests; the outermost one writes. One that an exception ends leaves its
+    /// changes half made, so nothing that the outermost holds is written then: the saved data stays as it was.
     class [[nodiscard]] Together {
     public:
-        explicit Together(WFTableToDisk& storage) : storage_(storage) { ++storage_.togetherDepth_; }
+        explicit Together(WFTableToDisk& storage) : storage_(storage), exceptions_(std::uncaught_exceptions()) {
+            ++storage_.togetherDepth_;
+        }
         Together(const Together&) = delete;
         Together& operator=(const Together&) = delete;
         ~Together();
 
     private:
         WFTableToDisk& storage_;
+        /// Those under way when it began: one more at its end is unwinding through it.
+        int exceptions_;
     };
     Together together() { return Together(*this); }
 
@@ -58,6 +64,10 @@ public:
     std::optional<SaveFault> saveFault() const;
     /// Gets `saveFault` when saving starts to fail, and when it works again. A retry that fails again is no change.
     engine::Signal<std::optional<SaveFault>> savingChanged;
+    /// Whether this run has found a database missing or empty that the metadata says held tables, and so started
+    /// without them; `savedGameLost` tells of it when it is first found.
+    bool hasLostSavedGame() const { return hasLostSavedGame_; }
+    engine::Signal<> savedGameLost;
 
     /// For a document that was read, but holds something its owner cannot use and is about to overwrite.
     void keepAside(const engine::Json& data, std::string_view filename);
@@ -99,6 +109,9 @@ private:
     /// The writes of the `Together` that is open.
     Group held_;
     int togetherDepth_ = 0;
+    /// An exception ended a `Together` of the one that is open.
+    bool isHeldAbandoned_ = false;
+    bool hasLostSavedGame_ = false;
 };
 
 }  // namespace wfkit

@@ -8,10 +8,8 @@ namespace wfkit {
 namespace {
 
 constexpr engine::Millis kBusyTimeout = 250ms;
-
-std::string journalOf(std::string_view name) {
-    return fmt::format("{}-journal", name);
-}
+/// Every object of a database, in an order of its own.
+constexpr std::string_view kSchemaQuery = "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name";
 
 SaveFault faultOf(const SqlError& error) {
     return error.isFull()       ? SaveFault::kNoRoom
@@ -70,7 +68,10 @@ void WFTableToDiskCommon::buildRepair(engine::Directory directory) {
     const std::string& name = table_.options().dbFilename;
     try {
         discardRepair(directory);
-        Database damaged(files_.resolve(name, directory));
+        // Kept aside as it was found: a journal beside it is not rolled back into it, and a row over the limit is
+        // passed over unread.
+        Database damaged(files_.resolve(name, directory), {}, Database::Access::kAsFound);
+        damaged.setLengthLimit(engine::kMaxReadSize);
         Database repaired(files_.resolve(repairName(), directory));
         // The table is created in the transaction too, so that a copy cut short holds nothing.
         repaired.execute("BEGIN IMMEDIATE");
@@ -78,6 +79,8 @@ void WFTableToDiskCommon::buildRepair(engine::Directory directory) {
         salvage_(damaged, repaired);
         repaired.execute("COMMIT");
         if (const int code = repaired.close(); code != Database::kOk) throw SqlError(code);
+        // The end of its journal, which a power cut could otherwise undo: come back, it would empty the copy.
+        files_.syncFolder(repairName(), directory);
     } catch (const engine::Error& error) {
         // A full disk stops a repair as it stops a save, and the player is told the same.
         if (const auto* sqlError = dynamic_cast<const SqlError*>(&error)) repairFault_ = faultOf(*sqlError);
@@ -95,6 +98,9 @@ void WFTableToDiskCommon::finishRepair(engine::Directory directory) {
     if (!files_.exists(repair, directory)) return;
     const std::string& name = table_.options().dbFilename;
     if (files_.exists(name, directory) || files_.exists(journalOf(repair), directory)) return discardRepair(directory);
+    // The damaged database's journal, which a kill kept from losing its old name once it had the kept one: beside the
+    // copy, it would be rolled back into it.
+    if (files_.remove(journalOf(name), directory)) files_.syncFolder(name, directory);
     files_.rename(repair, name, directory);
     errors_.send(fmt::format("WFTableToDisk: '{}' is repaired", files_.resolve(name, directory)));
 }
@@ -137,18 +143,35 @@ void WFTableToDiskCommon::open_connection_with_directory(engine::Directory direc
         throw;
     }
     try {
-        table_.establish_connection(path).setBusyTimeout(kBusyTimeout);
+        Database& database = table_.establish_connection(path);
+        database.setBusyTimeout(kBusyTimeout);
+        // No saved table is larger than a plain file may be.
+        database.setLengthLimit(engine::kMaxReadSize);
     } catch (const SqlError& error) {
         errors_.send(fmt::format("{}: establish_connection to '{}' failed: {}", table_.name(), path, error.what()));
         throw;
     }
     try {
+        requireOwnSchema(*table_.connection(), path);
         table_.execute(table_.options().sql_create);
     } catch (const SqlError& error) {
         close_connection_with_log();
         errors_.send(fmt::format("{}: execute sql_create to '{}' failed: {}", table_.name(), path, error.what()));
         throw;
     }
+}
+
+void WFTableToDiskCommon::requireOwnSchema(Database& database, const std::string& path) {
+    if (ownSchema_.empty()) {
+        Database empty("");
+        empty.execute(table_.options().sql_create);
+        ownSchema_ = empty.query(kSchemaQuery);
+    }
+    const std::vector<SqlRow> schema = database.query(kSchemaQuery);
+    // Anything else, even a sound database of another program, would be changed by what its triggers do, or refuse
+    // every save. A new database holds nothing yet.
+    if (schema.empty() || schema == ownSchema_) return;
+    throw SqlError::damage(fmt::format("'{}' holds other tables, columns, views or triggers than its own", path));
 }
 
 void WFTableToDiskCommon::close_connection_with_log() {

@@ -39,6 +39,8 @@ private:
     /// database can be opened, or a new one made.
     void keepAsideIfNoFile(engine::Directory directory);
     std::string repairName() const;
+    /// Throws as for damage unless the database holds nothing or exactly what `sql_create` makes.
+    void requireOwnSchema(Database& database, const std::string& path);
     void open_connection_with_directory(engine::Directory directory);
     void close_connection_with_log();
 
@@ -50,6 +52,8 @@ private:
     SaveFault lastFault_ = SaveFault::kOther;
     /// Why the damage that the last `run` met could not be kept aside or repaired, if it could not.
     SaveFault repairFault_ = SaveFault::kOther;
+    /// What `sql_create` makes in an empty database, once it is known.
+    std::vector<SqlRow> ownSchema_;
 };
 
 }  // namespace wfkit

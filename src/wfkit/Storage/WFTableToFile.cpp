@@ -1,14 +1,10 @@
 #include "wfkit/Storage/WFTableToFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <system_error>
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "wfkit/Core/JsonView.h"
 
@@ -21,35 +17,6 @@ namespace {
 
 constexpr int kWriteAttempts = 3;
 
-/// The system's error number, or nothing when all went well.
-using Failure = std::optional<int>;
-
-/// Synced, or a power cut after the rename could leave an empty file under the target's name.
-Failure writeAll(std::FILE* file, std::string_view text) {
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0 &&
-                         fsync(fileno(file)) == 0;
-    return written ? std::nullopt : Failure(errno);
-}
-
-/// Emptied or made. Null, with errno 0 for what is not a regular file: a FIFO or a device in its place is neither
-/// waited for nor written.
-std::FILE* openToWrite(const std::string& path) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (descriptor < 0) return nullptr;
-    struct stat status {};
-    const bool isRegular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    std::FILE* file = isRegular ? ::fdopen(descriptor, "wb") : nullptr;
-    if (file) return file;
-    const int code = isRegular ? errno : 0;
-    ::close(descriptor);
-    errno = code;
-    return nullptr;
-}
-
-Failure closeFile(std::FILE* file) {
-    return std::fclose(file) == 0 ? std::nullopt : Failure(errno);
-}
-
 }  // namespace
 
 Json WFTableToFile::read(std::string_view fileName, Directory directory) {
@@ -61,15 +28,7 @@ Json WFTableToFile::read(std::string_view fileName, Directory directory) {
         errors_.send(fmt::format("WFTableToFile: File '{}' is not a JSON file.", fileName));
         return nullptr;
     }
-    bool isMended = false;
-    Json table = decodeJsonLeniently(*text, isMended);
-    if (table.is_structured() && !isMended) return table;
-
-    const std::string_view fault =
-        table.is_null() ? "is not a JSON file" : "holds values that cannot be read, which are left out";
-    errors_.send(fmt::format("WFTableToFile: File '{}' {}.", fileName, fault));
-    damaged_.keepContent(fileName, directory, *text);
-    return table;
+    return damaged_.readLeniently("WFTableToFile", fileName, directory, *text);
 }
 
 Json WFTableToFile::read(std::string_view fileName, Directory directory, const DefaultFile& defaultFile) {
@@ -108,32 +67,41 @@ std::optional<std::string> WFTableToFile::readText(std::string_view fileName, Di
 }
 
 bool WFTableToFile::writeText(std::string_view text, std::string_view fileName, Directory directory) {
-    const bool readOnly = directory == Directory::kResource;
-    std::FILE* file = readOnly ? nullptr : openToWrite(files_.resolve(fileName, directory));
-    if (!file) {
-        const int code = readOnly ? EROFS : errno;
-        reportFailure(fmt::format("open '{}' as 'w'", fileName), code, code == 0 ? "it is not a regular file" : "");
+    if (directory == Directory::kResource) {
+        reportFailure(fmt::format("open '{}' as 'w'", fileName), EROFS);
         return false;
     }
-    const Failure notWritten = writeAll(file, text);
-    const Failure notClosed = closeFile(file);
-    if (notWritten) reportFailure(fmt::format("write to file '{}'", fileName), *notWritten);
-    if (notClosed) reportFailure(fmt::format("close file '{}' after write", fileName), *notClosed);
-    return !notWritten && !notClosed;
+    try {
+        files_.overwrite(fileName, directory, text);
+        return true;
+    } catch (const engine::WriteError& error) {
+        const std::string what =
+            error.isOpening() ? fmt::format("open '{}' as 'w'", fileName) : fmt::format("write to file '{}'", fileName);
+        reportFailure(what, error.code(), error.code() == 0 ? "it is not a regular file" : "");
+    } catch (const engine::Error& error) {
+        reportFailure(fmt::format("open '{}' as 'w'", fileName), 0, error.what());
+    }
+    return false;
 }
 
 bool WFTableToFile::replaceText(std::string_view text, std::string_view fileName, Directory directory) {
     const std::string temporary = fmt::format("{}-new", fileName);
-    const std::string temporaryPath = files_.resolve(temporary, directory);
     for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
         if (writeText(text, temporary, directory) && readsBackAs(text, temporary, directory)) {
-            const std::string path = files_.resolve(fileName, directory);
-            if (std::rename(temporaryPath.c_str(), path.c_str()) == 0) return true;
-            const int code = errno;
-            reportFailure(fmt::format("rename '{}-new'", fileName), code);
-            return false;
+            try {
+                files_.rename(temporary, fileName, directory);
+                return true;
+            } catch (const engine::Error& error) {
+                reportFailure(fmt::format("rename '{}-new'", fileName), errno, error.what());
+                return false;
+            }
         }
-        if (directory != Directory::kResource) unlink(temporaryPath.c_str());
+        if (directory == Directory::kResource) continue;
+        try {
+            files_.remove(temporary, directory);
+        } catch (const engine::Error&) {
+            // The next attempt empties it, or reports why it cannot.
+        }
     }
     return false;
 }

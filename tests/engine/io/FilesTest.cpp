@@ -93,6 +93,49 @@ TEST_F(FilesTest, WriteThatFailsHalfWayLeavesTheOldFileAndNoLitter) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(device.paths.documents), {}), 1);
 }
 
+TEST_F(FilesTest, NewNamesLeaveWhatIsThereAndAnOverwriteFollowsNoLink) {
+    namespace fs = std::filesystem;
+    const std::string folder = device.paths.documents + "/";
+    files.write("taken", kDocuments, "kept");
+    fs::create_symlink("nowhere", folder + "dangling");
+    files.write("outside", kTemporary, "outside");
+    fs::create_symlink(device.paths.temporary + "/outside", folder + "link");
+    ASSERT_EQ(::mkfifo((folder + "fifo").c_str(), 0600), 0);
+
+    files.write("source", kDocuments, "source");
+    for (const char* target : {"taken", "dangling", "link"}) {
+        EXPECT_FALSE(files.renameNew("source", target, kDocuments)) << target;
+        EXPECT_FALSE(files.writeNew(target, kDocuments, "new")) << target;
+        EXPECT_FALSE(files.linkNew("source", target, kDocuments)) << target;
+    }
+    EXPECT_TRUE(files.linkNew("source", "second", kDocuments));
+    EXPECT_TRUE(files.renameNew("source", "moved", kDocuments));
+    EXPECT_TRUE(files.writeNew("fresh", kDocuments, "fresh"));
+    EXPECT_EQ(files.read("taken", kDocuments), "kept");
+    EXPECT_EQ(fs::read_symlink(folder + "dangling"), "nowhere");
+    EXPECT_EQ(files.read("second", kDocuments), "source");
+    EXPECT_EQ(files.read("moved", kDocuments), "source");
+    EXPECT_FALSE(files.exists("source", kDocuments));
+
+    // A FIFO without a reader cannot even be opened to write, and so is never waited for.
+    for (const auto& [name, code] :
+         {std::pair("link", ELOOP), std::pair("dangling", ELOOP), std::pair("fifo", ENXIO)}) {
+        try {
+            files.overwrite(name, kDocuments, "over");
+            ADD_FAILURE() << name;
+        } catch (const WriteError& error) {
+            EXPECT_EQ(error.code(), code) << name;
+            EXPECT_TRUE(error.isOpening()) << name;
+        }
+    }
+    EXPECT_EQ(files.read("outside", kTemporary), "outside");
+    files.overwrite("taken", kDocuments, "k");
+    files.overwrite("made", kDocuments, "made");
+    EXPECT_EQ(files.read("taken", kDocuments), "k");
+    EXPECT_EQ(files.read("made", kDocuments), "made");
+    EXPECT_EQ(std::distance(fs::directory_iterator(device.paths.documents), {}), 8);
+}
+
 /// Plays the changes it hears on a picture of the folders, which must end as the disk does.
 struct Replay final : FileObserver {
     std::map<std::string, std::string> files;
@@ -118,6 +161,15 @@ struct Replay final : FileObserver {
                 files[std::string(change.target)] = files.at(path);
                 files.erase(path);
                 kinds.emplace_back("rename");
+                break;
+            case FileChange::Kind::kLink:
+                EXPECT_FALSE(files.contains(std::string(change.target))) << change.target;
+                files[std::string(change.target)] = files.at(path);
+                kinds.emplace_back("link");
+                break;
+            case FileChange::Kind::kTruncate:
+                files.at(path).clear();
+                kinds.emplace_back("truncate");
                 break;
             case FileChange::Kind::kRemove:
                 EXPECT_EQ(files.erase(path), 1u) << path;
@@ -146,11 +198,25 @@ TEST_F(FilesTest, AnObserverHearsEveryChangeInOrder) {
     watched.write("cache", kCaches, "elsewhere");
     EXPECT_THROW(watched.write("kept", kResource, "never"), Error);
 
-    const std::vector<std::string> expected{"create", "write",  "sync",
-                                            "rename", "create", "write",
-                                            "write",  "rename", "folder sync " + device.paths.documents,
-                                            "remove", "create", "write",
-                                            "sync",   "rename"};
+    // A whole write and a rename each sync their folder.
+    const std::string documents = "folder sync " + device.paths.documents;
+    const std::vector<std::string> expected{"create",
+                                            "write",
+                                            "sync",
+                                            "rename",
+                                            documents,
+                                            "create",
+                                            "write",
+                                            "write",
+                                            "rename",
+                                            documents,
+                                            documents,
+                                            "remove",
+                                            "create",
+                                            "write",
+                                            "sync",
+                                            "rename",
+                                            "folder sync " + device.paths.caches};
     EXPECT_EQ(replay.kinds, expected);
     std::map<std::string, std::string> onDisk;
     for (const std::string& folder : {device.paths.documents, device.paths.caches}) {
@@ -171,6 +237,34 @@ TEST_F(FilesTest, AnObserverHearsEveryChangeInOrder) {
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
     EXPECT_EQ(replay.kinds.back(), "remove");
+    EXPECT_EQ(replay.files, onDisk);
+}
+
+TEST_F(FilesTest, AnObserverHearsTheChangesThatLeaveTakenNamesAlone) {
+    files.write("draft", kDocuments, "a longer draft");
+    files.write("taken", kDocuments, "taken");
+    Replay replay;
+    for (const char* name : {"draft", "taken"})
+        replay.files[files.resolve(name, kDocuments)] = *files.read(name, kDocuments);
+    const Files watched(device.directories(), &replay);
+
+    watched.overwrite("draft", kDocuments, "short");
+    watched.overwrite("made", kDocuments, "made");
+    EXPECT_FALSE(watched.renameNew("draft", "taken", kDocuments));
+    EXPECT_FALSE(watched.writeNew("taken", kDocuments, "never"));
+    EXPECT_TRUE(watched.linkNew("draft", "second", kDocuments));
+    EXPECT_TRUE(watched.renameNew("draft", "moved", kDocuments));
+    EXPECT_TRUE(watched.writeNew("fresh", kDocuments, "fresh"));
+
+    const std::string folderSync = "folder sync " + device.paths.documents;
+    const std::vector<std::string> expected{"truncate", "write", "sync",   "create", "write",    "sync",   "create",
+                                            "write",    "sync",  "remove", "link",   folderSync, "rename", folderSync,
+                                            "create",   "write", "sync",   "rename", folderSync};
+    EXPECT_EQ(replay.kinds, expected);
+    std::map<std::string, std::string> onDisk;
+    for (const auto& entry : std::filesystem::directory_iterator(device.paths.documents)) {
+        onDisk[entry.path()] = *readFile(entry.path());
+    }
     EXPECT_EQ(replay.files, onDisk);
 }
 

@@ -4,6 +4,7 @@
 #include "game/Managers/TutorialManager.h"
 #include "game/WFConfig/WFAudioConfig.h"
 #include "game/WFConfig/WFCreditsConfig.h"
+#include "support/wfkit/SavedFiles.h"
 #include "wfkit/Storage/WFSettings.h"
 
 namespace game {
@@ -120,7 +121,17 @@ TEST_F(SavedGame, AResetTakesBackEverythingButWhatMayHaveBeenPaidFor) {
     EXPECT_FALSE(context().tutorialManager.getTutorialForDay(3));
     EXPECT_FALSE(context().tutorialManager.getTutorialForBoost(Boost::kComboMeal));
 
+    // A database counts each transaction that it commits in its header, so a reset that is saved in more than one
+    // leaves a moment where a kill finds a mix of the old game and the new.
+    const support::SavedFiles saved(device);
+    const auto commits = [&] {
+        const std::string header = saved.read(support::SavedFiles::kTables).value().substr(24, 4);
+        return (std::uint8_t(header[0]) << 24) | (std::uint8_t(header[1]) << 16) | (std::uint8_t(header[2]) << 8) |
+               std::uint8_t(header[3]);
+    };
+    const auto before = commits();
     manager().resetGame();
+    EXPECT_EQ(commits() - before, 1);
     kill();
 
     expectFirstDay();

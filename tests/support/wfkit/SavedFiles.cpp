@@ -39,6 +39,27 @@ std::vector<wfkit::SqlRow> SavedFiles::query(const std::string& fileName, std::s
     return wfkit::Database(path(fileName)).query(sql, values);
 }
 
+std::pair<std::string, std::string> SavedFiles::cutShortTransaction() const {
+    const engine::Files files(device_.paths);
+    const std::string path = files.resolve("cut-short.db", engine::Directory::kTemporary);
+    const auto contentOf = [&](const std::string& name) {
+        return files.read(name, engine::Directory::kTemporary).value();
+    };
+    wfkit::Database database(path);
+    database.execute("CREATE TABLE pages (id INTEGER PRIMARY KEY, content CHAR)");
+    for (int row = 0; row < 50; ++row)
+        database.execute("INSERT INTO pages (content) VALUES (?)", {std::string(900, 'a')});
+    // A cache of one page makes SQLite write the journal out, and then the database, before the end.
+    database.execute("PRAGMA cache_size = 1");
+    database.execute("BEGIN");
+    database.execute("UPDATE pages SET content = ?", {std::string(900, 'b')});
+    std::pair<std::string, std::string> cutShort(contentOf("cut-short.db"), contentOf("cut-short.db-journal"));
+    database.execute("ROLLBACK");
+    database.close();
+    std::filesystem::remove(path);
+    return cutShort;
+}
+
 std::unique_ptr<wfkit::Database> SavedFiles::lock(const std::string& fileName) const {
     auto database = std::make_unique<wfkit::Database>(path(fileName));
     database->execute("BEGIN EXCLUSIVE");

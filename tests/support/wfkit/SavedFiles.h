@@ -33,6 +33,10 @@ public:
     std::vector<wfkit::SqlRow> query(const std::string& fileName, std::string_view sql,
                                      const wfkit::SqlValues& values = {}) const;
 
+    /// A database that a kill stopped in the middle of a transaction, and its journal, which SQLite would roll back
+    /// into whatever database it finds beside it.
+    std::pair<std::string, std::string> cutShortTransaction() const;
+
     /// Keeps every other connection out until the result goes.
     [[nodiscard]] std::unique_ptr<wfkit::Database> lock(const std::string& fileName) const;
 

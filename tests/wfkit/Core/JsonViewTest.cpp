@@ -41,6 +41,8 @@ TEST(JsonView, ALenientReadingCostsTheBadValueNotTheTable) {
          "{\"day\":31,\"name\":\"a\uFFFDb\uFFFDx\uFFFD\U0001F600\\\"\"}"},
         {R"({"day": 31, "list": ["]", "{"]} trailing {"day": 2})", R"({"day":31,"list":["]","{"]})"},
         {R"([{"day": 31}]])", R"([{"day":31}])"},
+        // A byte-order mark, which the strict reader passes over.
+        {"\xEF\xBB\xBF{\"day\": 31, \"coins\": 1e999}", R"({"coins":null,"day":31})"},
     };
     bool isMended = false;
     for (const auto& [text, expected] : cases) {

@@ -141,5 +141,23 @@ TEST_F(Persistent, TheDefaultDatabaseReplacesAnOpenOneOnlyWhenItExists) {
     EXPECT_THAT(shelves.find(), ElementsAre(Field(&Shelf::name, "shipped")));
 }
 
+TEST_F(Persistent, ADatabaseReadAsFoundIsLeftExactlySoWithItsJournal) {
+    const auto [cutShort, journal] = support::SavedFiles(device).cutShortTransaction();
+    const std::string path = files.resolve("with space%3F?mode=rw#.db", engine::Directory::kTemporary);
+    files.write("with space%3F?mode=rw#.db", engine::Directory::kTemporary, cutShort);
+    files.write("with space%3F?mode=rw#.db-journal", engine::Directory::kTemporary, journal);
+
+    Database found(path, {}, Database::Access::kAsFound);
+    // As the file holds it, half changed.
+    const std::vector<SqlRow> rows =
+        found.query("SELECT count(*) AS rows, sum(content LIKE 'b%') AS changed FROM pages");
+    EXPECT_EQ(rows.at(0)["rows"], SqlValue(50));
+    EXPECT_GT(rows.at(0)["changed"].integer().value_or(0), 0);
+    EXPECT_THROW(found.execute("DELETE FROM pages"), SqlError);
+    found.close();
+    EXPECT_TRUE(files.read("with space%3F?mode=rw#.db", engine::Directory::kTemporary) == cutShort);
+    EXPECT_TRUE(files.read("with space%3F?mode=rw#.db-journal", engine::Directory::kTemporary) == journal);
+}
+
 }  // namespace
 }  // namespace wfkit

@@ -133,6 +133,7 @@ TEST_F(Progress, ARepairCutShortAnywhereIsFinishedByTheNextStart) {
     EXPECT_EQ(coins(), 750);
     quit();
     const std::string repaired = saved.read(SavedFiles::kTables).value();
+    const std::string journal = saved.cutShortTransaction().second;
 
     // The files as a kill leaves them at each moment of a repair.
     const std::map<std::string, std::map<std::string, std::string>> moments = {
@@ -142,19 +143,80 @@ TEST_F(Progress, ARepairCutShortAnywhereIsFinishedByTheNextStart) {
           {"tables.db-repair-journal", damaged.substr(0, 512)}}},
         {"once the copy is built", {{"tables.db", damaged}, {"tables.db-repair", repaired}}},
         {"once the damaged one is kept", {{"tables.db.damaged-1", damaged}, {"tables.db-repair", repaired}}},
+        // Its journal has the kept name too, but not yet lost its own, which would be rolled back into the copy.
+        {"once the damaged one is kept with its journal",
+         {{"tables.db.damaged-1", damaged},
+          {"tables.db.damaged-1-journal", journal},
+          {"tables.db-journal", journal},
+          {"tables.db-repair", repaired}}},
     };
     for (const auto& [moment, files] : moments) {
         SCOPED_TRACE(moment);
-        for (const char* name : {"tables.db", "tables.db.damaged-1", "tables.db-repair"}) {
+        for (const char* name :
+             {"tables.db", "tables.db.damaged-1", "tables.db.damaged-1-journal", "tables.db-repair"}) {
             std::filesystem::remove(saved.path(name));
         }
         for (const auto& [name, content] : files) saved.write(name, content);
         EXPECT_EQ(coins(), 750);
         EXPECT_EQ(day(), 12);
         quit();
-        EXPECT_THAT(saved.names(), ElementsAre(SavedFiles::kMetadata, "tables.db", "tables.db.damaged-1"));
+        const bool hasJournal = files.contains("tables.db-journal");
+        std::vector<std::string> names = {SavedFiles::kMetadata, "tables.db", "tables.db.damaged-1"};
+        if (hasJournal) names.emplace_back("tables.db.damaged-1-journal");
+        EXPECT_EQ(saved.names(), names);
         EXPECT_EQ(saved.read("tables.db.damaged-1"), damaged);
+        if (hasJournal) {
+            EXPECT_TRUE(saved.read("tables.db.damaged-1-journal") == journal);
+        }
     }
+}
+
+TEST_F(Progress, ADatabaseOfAnotherSchemaIsKeptAsFoundAndItsRowsMoveToANewOne) {
+    const std::string sound = saved.read(SavedFiles::kTables).value();
+    const auto schemaOf = [&](const char* database) {
+        return saved
+            .query(database,
+                   "SELECT group_concat(type || ' ' || name || ' ' || ifnull(sql, ''), '; ') AS objects "
+                   "FROM (SELECT * FROM sqlite_master ORDER BY name)")
+            .at(0)["objects"];
+    };
+    const SqlValue schema = schemaOf(SavedFiles::kTables);
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"another column", {"ALTER TABLE tabletodb ADD COLUMN owner CHAR"}},
+        {"a view in its place",
+         {"ALTER TABLE tabletodb RENAME TO hidden", "CREATE VIEW tabletodb AS SELECT * FROM hidden"}},
+        {"a trigger that deletes", {"CREATE TRIGGER wipe BEFORE UPDATE ON tabletodb BEGIN DELETE FROM tabletodb; END"}},
+        {"another table", {"CREATE TABLE other (id INTEGER PRIMARY KEY)"}},
+    };
+    for (const auto& [change, statements] : cases) {
+        SCOPED_TRACE(change);
+        saved.write(SavedFiles::kTables, sound);
+        for (const std::string& statement : statements) saved.query(SavedFiles::kTables, statement);
+        const std::string found = saved.read(SavedFiles::kTables).value();
+
+        EXPECT_EQ(coins(), 750);
+        EXPECT_EQ(day(), 12);
+        context().credits.setCredits("coins", 5);
+        restart();
+        EXPECT_EQ(coins(), 5);
+        EXPECT_EQ(day(), 12);
+        quit();
+        EXPECT_TRUE(saved.read("tables.db.damaged-1") == found);
+        EXPECT_EQ(schemaOf(SavedFiles::kTables).text(), schema.text());
+        std::filesystem::remove(saved.path("tables.db.damaged-1"));
+    }
+
+    saved.write(SavedFiles::kTables, sound);
+    saved.query(SavedFiles::kMetadata,
+                "CREATE TRIGGER wipe BEFORE INSERT ON wftabletodiskmetadata BEGIN "
+                "DELETE FROM wftabletodiskmetadata; END");
+    const std::string metadata = saved.read(SavedFiles::kMetadata).value();
+    EXPECT_EQ(coins(), 750);
+    context().settings.write("new", 1);
+    quit();
+    EXPECT_TRUE(saved.read("WFTableToDiskMetadata.db.damaged-1") == metadata);
+    EXPECT_THAT(saved.query(SavedFiles::kMetadata, "SELECT name FROM sqlite_master WHERE type = 'trigger'"),
+                testing::IsEmpty());
 }
 
 TEST_F(Progress, ARepairWithoutRoomLeavesTheDamagedDatabaseToTheNextStart) {
@@ -205,6 +267,30 @@ TEST_F(Progress, ALinkInPlaceOfADatabaseIsNeverFollowed) {
     }
     EXPECT_EQ(coins(), 750);
     EXPECT_EQ(device.timesPrinted("damaged"), 0);
+}
+
+TEST_F(Progress, ASavesFolderReachedThroughALinkIsUsed) {
+    namespace fs = std::filesystem;
+    // The folder itself a link, as to another disk; then a link above it, as a home folder often is.
+    const fs::path elsewhere = fs::path(device.paths.temporary) / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::rename(device.paths.documents, elsewhere / "documents");
+    fs::create_directory_symlink(elsewhere / "documents", device.paths.documents);
+    const std::string throughParent = device.paths.temporary + "/home/documents";
+    fs::create_directory_symlink(elsewhere, device.paths.temporary + "/home");
+
+    double expected = 750;
+    for (const std::string& documents : {device.paths.documents, throughParent}) {
+        SCOPED_TRACE(documents);
+        device.paths.documents = documents;
+        EXPECT_EQ(coins(), expected);
+        EXPECT_EQ(day(), 12);
+        context().credits.setCredits("coins", ++expected);
+        quit();
+    }
+    EXPECT_EQ(coins(), expected);
+    EXPECT_THAT(saved.names(), ElementsAre(SavedFiles::kMetadata, "tables.db"));
+    EXPECT_EQ(device.timesPrinted("symbolic link"), 0);
 }
 
 TEST_F(Progress, WhatIsNoFileInPlaceOfADatabaseIsKeptAsideAndNeverWaitedFor) {

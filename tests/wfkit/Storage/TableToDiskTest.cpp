@@ -183,10 +183,10 @@ TEST_F(TableToDisk, AFailedWriteNeverOvertakesALaterOne) {
 TEST_F(TableToDisk, ChangesMadeTogetherAreSavedAllOrNone) {
     storage.write(kOld, "a.json");
     storage.write(kOld, "b.json");
-    // Stands for an end in the middle of the second change.
-    saved.query(SavedFiles::kTables,
-                "CREATE TRIGGER refuse BEFORE UPDATE ON tabletodb WHEN NEW.file = 'b.json' "
-                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    // A reader lets both changes be made but not committed: it stands for an end after the first.
+    Database reader(saved.path(SavedFiles::kTables));
+    reader.execute("BEGIN");
+    reader.query("SELECT * FROM tabletodb");
     {
         const auto together = storage.together();
         storage.write(kNew, "a.json");
@@ -197,14 +197,47 @@ TEST_F(TableToDisk, ChangesMadeTogetherAreSavedAllOrNone) {
         EXPECT_EQ(storage.read("b.json"), kNew);
         EXPECT_EQ(saved.row("a.json"), kOld.dump());
     }
-    EXPECT_EQ(device.timesPrinted("WFTableToDB: Failed to write to 'a.json', 'b.json': exec failed: 19"), 1);
+    EXPECT_EQ(device.timesPrinted("WFTableToDB: Failed to write to 'a.json', 'b.json': exec failed: 5"), 1);
     EXPECT_EQ(saved.row("a.json"), kOld.dump());
     EXPECT_EQ(storage.read("a.json"), kNew);
 
     // Saving one of them again takes the other along.
-    saved.query(SavedFiles::kTables, "DROP TRIGGER refuse");
+    reader.execute("COMMIT");
     storage.write(kNew, "a.json");
     EXPECT_EQ(saved.row("b.json"), kNew.dump());
+}
+
+TEST_F(TableToDisk, ChangesThatAnErrorCutsShortAreNotSaved) {
+    storage.write(kOld, "a.json");
+    storage.write(kOld, "b.json");
+    const auto cutShort = [&](bool nested) {
+        const auto together = storage.together();
+        storage.write(kNew, "a.json");
+        try {
+            const auto inner = storage.together();
+            storage.write(kNew, "b.json");
+            throw engine::Error("between two changes");
+        } catch (const engine::Error&) {
+            if (!nested) throw;
+        }
+    };
+    for (const bool nested : {false, true}) {
+        if (nested) {
+            cutShort(nested);
+        } else {
+            EXPECT_THROW(cutShort(nested), engine::Error);
+        }
+        EXPECT_EQ(saved.row("a.json"), kOld.dump()) << nested;
+        EXPECT_EQ(saved.row("b.json"), kOld.dump()) << nested;
+        EXPECT_EQ(storage.read("a.json"), kOld) << nested;
+    }
+    EXPECT_EQ(device.timesPrinted("WFTableToDisk: changes cut short by an error were not saved"), 2);
+
+    {
+        const auto together = storage.together();
+        storage.write(kNew, "a.json");
+    }
+    EXPECT_EQ(saved.row("a.json"), kNew.dump());
 }
 
 TEST_F(TableToDisk, ResourcesAreReadAsFilesAndNeverWritten) {
@@ -296,6 +329,47 @@ TEST_F(TableToDisk, AKeptNameThatCannotBeReadIsPassedOver) {
     saved.write("a.json", R"({"coins":)");
     EXPECT_TRUE(storage.read("a.json").is_null());
     EXPECT_EQ(saved.read("a.json.damaged-3"), R"({"coins":)");
+}
+
+TEST_F(TableToDisk, APlainSaveNeverWritesThroughALinkBesideIt) {
+    files.write("outside.json", Directory::kTemporary, "outside");
+    std::filesystem::create_symlink(files.resolve("outside.json", Directory::kTemporary), saved.path("a.json-new"));
+    EXPECT_TRUE(plain.write(kOld, "a.json"));
+    EXPECT_EQ(files.read("outside.json", Directory::kTemporary), "outside");
+    EXPECT_FALSE(std::filesystem::is_symlink(saved.path("a.json")));
+    EXPECT_EQ(plain.read("a.json"), kOld);
+    EXPECT_THAT(saved.names(), ElementsAre("a.json"));
+}
+
+TEST_F(TableToDisk, WhatIsKeptAsideNeverReplacesANameThatIsTaken) {
+    // Links that lead nowhere, where a kept name seems free.
+    std::filesystem::create_symlink("nowhere", saved.path("a.json.damaged-1"));
+    std::filesystem::create_symlink("nowhere", saved.path("b.json.damaged-1"));
+    saved.write("a.json", R"({"coins":)");
+    ASSERT_EQ(::mkfifo(saved.path("b.json").c_str(), 0600), 0);
+
+    EXPECT_TRUE(storage.read("a.json").is_null());
+    EXPECT_TRUE(storage.read("b.json").is_null());
+    EXPECT_EQ(saved.read("a.json.damaged-2"), R"({"coins":)");
+    EXPECT_TRUE(std::filesystem::is_fifo(saved.path("b.json.damaged-2")));
+    for (const char* link : {"a.json.damaged-1", "b.json.damaged-1"}) {
+        EXPECT_EQ(std::filesystem::read_symlink(saved.path(link)), "nowhere");
+    }
+}
+
+TEST_F(TableToDisk, ARowTooLargeToReadIsKeptAsideUnreadWithItsDatabase) {
+    storage.write(kOld, "a.json");
+    storage.write(kOld, "b.json");
+    saved.setRow("a.json", std::string(engine::kMaxReadSize + 1, ' '));
+    const auto size = std::filesystem::file_size(saved.path(SavedFiles::kTables));
+
+    EXPECT_TRUE(storage.read("a.json").is_null());
+    EXPECT_EQ(storage.read("b.json"), kOld);
+    EXPECT_EQ(std::filesystem::file_size(saved.path("tables.db.damaged-1")), size);
+    EXPECT_EQ(device.timesPrinted("the row of 'a.json' is over 16 MB"), 1);
+    EXPECT_THAT(saved.names(), ElementsAre(SavedFiles::kMetadata, "tables.db", "tables.db.damaged-1"));
+    storage.write(kNew, "a.json");
+    EXPECT_EQ(storage.read("a.json"), kNew);
 }
 
 }  // namespace
