@@ -152,8 +152,8 @@ void WFTableToDiskCommon::open_connection_with_directory(engine::Directory direc
         throw;
     }
     try {
-        requireOwnSchema(*table_.connection(), path);
-        table_.execute(table_.options().sql_create);
+        // A database that holds exactly its own table needs nothing made.
+        if (!hasOwnSchema(*table_.connection(), path)) table_.execute(table_.options().sql_create);
     } catch (const SqlError& error) {
         close_connection_with_log();
         errors_.send(fmt::format("{}: execute sql_create to '{}' failed: {}", table_.name(), path, error.what()));
@@ -161,7 +161,7 @@ void WFTableToDiskCommon::open_connection_with_directory(engine::Directory direc
     }
 }
 
-void WFTableToDiskCommon::requireOwnSchema(Database& database, const std::string& path) {
+bool WFTableToDiskCommon::hasOwnSchema(Database& database, const std::string& path) {
     if (ownSchema_.empty()) {
         Database empty("");
         empty.execute(table_.options().sql_create);
@@ -170,7 +170,7 @@ void WFTableToDiskCommon::requireOwnSchema(Database& database, const std::string
     const std::vector<SqlRow> schema = database.query(kSchemaQuery);
     // Anything else, even a sound database of another program, would be changed by what its triggers do, or refuse
     // every save. A new database holds nothing yet.
-    if (schema.empty() || schema == ownSchema_) return;
+    if (schema.empty() || schema == ownSchema_) return !schema.empty();
     throw SqlError::damage(fmt::format("'{}' holds other tables, columns, views or triggers than its own", path));
 }
 

@@ -39,8 +39,9 @@ private:
     /// database can be opened, or a new one made.
     void keepAsideIfNoFile(engine::Directory directory);
     std::string repairName() const;
-    /// Throws as for damage unless the database holds nothing or exactly what `sql_create` makes.
-    void requireOwnSchema(Database& database, const std::string& path);
+    /// Whether the database holds exactly what `sql_create` makes; false when it holds nothing. Throws as for damage
+    /// when it holds anything else.
+    bool hasOwnSchema(Database& database, const std::string& path);
     void open_connection_with_directory(engine::Directory directory);
     void close_connection_with_log();
 

@@ -124,14 +124,9 @@ TEST_F(SavedGame, AResetTakesBackEverythingButWhatMayHaveBeenPaidFor) {
     // A database counts each transaction that it commits in its header, so a reset that is saved in more than one
     // leaves a moment where a kill finds a mix of the old game and the new.
     const support::SavedFiles saved(device);
-    const auto commits = [&] {
-        const std::string header = saved.read(support::SavedFiles::kTables).value().substr(24, 4);
-        return (std::uint8_t(header[0]) << 24) | (std::uint8_t(header[1]) << 16) | (std::uint8_t(header[2]) << 8) |
-               std::uint8_t(header[3]);
-    };
-    const auto before = commits();
+    const std::uint32_t before = saved.commits();
     manager().resetGame();
-    EXPECT_EQ(commits() - before, 1);
+    EXPECT_EQ(saved.commits() - before, 1u);
     kill();
 
     expectFirstDay();

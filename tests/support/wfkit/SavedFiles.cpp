@@ -60,6 +60,20 @@ std::pair<std::string, std::string> SavedFiles::cutShortTransaction() const {
     return cutShort;
 }
 
+std::uint32_t SavedFiles::commits(const std::string& fileName) const {
+    const std::string header = read(fileName).value().substr(24, 4);
+    std::uint32_t count = 0;
+    for (const char byte : header) count = (count << 8) | static_cast<std::uint8_t>(byte);
+    return count;
+}
+
+std::unique_ptr<wfkit::Database> SavedFiles::holdReading(const std::string& fileName) const {
+    auto database = std::make_unique<wfkit::Database>(path(fileName));
+    database->execute("BEGIN");
+    database->query("SELECT * FROM sqlite_master");
+    return database;
+}
+
 std::unique_ptr<wfkit::Database> SavedFiles::lock(const std::string& fileName) const {
     auto database = std::make_unique<wfkit::Database>(path(fileName));
     database->execute("BEGIN EXCLUSIVE");

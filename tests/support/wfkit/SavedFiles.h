@@ -37,6 +37,12 @@ public:
     /// into whatever database it finds beside it.
     std::pair<std::string, std::string> cutShortTransaction() const;
 
+    /// How many transactions the database has committed, as SQLite counts them in its header.
+    std::uint32_t commits(const std::string& fileName = kTables) const;
+    /// Lets other connections write but not commit until the result goes: it stands for an end of the game in the
+    /// middle of whatever they write.
+    [[nodiscard]] std::unique_ptr<wfkit::Database> holdReading(const std::string& fileName = kTables) const;
+
     /// Keeps every other connection out until the result goes.
     [[nodiscard]] std::unique_ptr<wfkit::Database> lock(const std::string& fileName) const;
 

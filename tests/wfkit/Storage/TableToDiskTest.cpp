@@ -183,10 +183,7 @@ TEST_F(TableToDisk, AFailedWriteNeverOvertakesALaterOne) {
 TEST_F(TableToDisk, ChangesMadeTogetherAreSavedAllOrNone) {
     storage.write(kOld, "a.json");
     storage.write(kOld, "b.json");
-    // A reader lets both changes be made but not committed: it stands for an end after the first.
-    Database reader(saved.path(SavedFiles::kTables));
-    reader.execute("BEGIN");
-    reader.query("SELECT * FROM tabletodb");
+    auto reader = saved.holdReading();
     {
         const auto together = storage.together();
         storage.write(kNew, "a.json");
@@ -202,7 +199,7 @@ TEST_F(TableToDisk, ChangesMadeTogetherAreSavedAllOrNone) {
     EXPECT_EQ(storage.read("a.json"), kNew);
 
     // Saving one of them again takes the other along.
-    reader.execute("COMMIT");
+    reader.reset();
     storage.write(kNew, "a.json");
     EXPECT_EQ(saved.row("b.json"), kNew.dump());
 }

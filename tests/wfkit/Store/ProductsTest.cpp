@@ -65,16 +65,18 @@ TEST_F(Products, APurchaseIsChargedGrantedAndCountedAtOnce) {
 }
 
 TEST_F(Products, APurchaseIsSavedWholeOrNotAtAll) {
-    products().buyProduct(product("pack"), true);
     const support::SavedFiles saved(device);
-    // Stands for an end of the game between the balances and the count.
-    saved.query(support::SavedFiles::kTables,
-                "CREATE TRIGGER refuse BEFORE UPDATE ON tabletodb WHEN NEW.file = 'WFProductsFile.json' "
-                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    products().buyProduct(product("hat"));
-    kill();
+    products().getPurchaseCount(product("pack"));
+    // The balances and the count in one transaction, which nothing can come between.
+    const std::uint32_t before = saved.commits();
+    products().buyProduct(product("pack"), true);
+    EXPECT_EQ(saved.commits() - before, 1u);
+    {
+        const auto reader = saved.holdReading();
+        products().buyProduct(product("hat"));
+        kill();
+    }
 
-    saved.query(support::SavedFiles::kTables, "DROP TRIGGER refuse");
     EXPECT_THAT(coinsHatsGems(), ElementsAre(150, 0, 0));
     EXPECT_EQ(products().getPurchaseCount(product("hat")), 0);
 }

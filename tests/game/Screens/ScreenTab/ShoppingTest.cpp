@@ -26,15 +26,20 @@ protected:
     UpgradableParams params() { return context().upgradables.paramsOf(kKind); }
     State state() { return menus.upgradeCell(kKind).clockState(); }
 
-    /// Stands for an end of the game just before the saved table changes.
-    void refuseSaving(const std::string& table) {
-        // A trigger takes no bound values; the names are the game's own.
-        saved.query(support::SavedFiles::kTables, "CREATE TRIGGER refuse BEFORE UPDATE ON tabletodb WHEN NEW.file = '" +
-                                                      table + "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    /// Stands for an end of the game before what it writes is committed.
+    void refuseSaving() { reader_ = saved.holdReading(); }
+    void allowSaving() { reader_.reset(); }
+    /// A change saved in one transaction, which nothing can come between.
+    void expectSavedAtOnce(const std::function<bool()>& change) {
+        const std::uint32_t before = saved.commits();
+        ASSERT_TRUE(change());
+        EXPECT_EQ(saved.commits() - before, 1u);
     }
-    void allowSaving() { saved.query(support::SavedFiles::kTables, "DROP TRIGGER refuse"); }
 
     const support::SavedFiles saved{device};
+
+private:
+    std::unique_ptr<wfkit::Database> reader_;
 };
 
 TEST_F(Upgrades, AreBoughtWaitedForAndClaimed) {
@@ -66,7 +71,7 @@ TEST_F(Upgrades, AClaimIsSavedWithTheEndOfItsClockOrNotAtAll) {
     enter();
     ASSERT_TRUE(menus.buy(kKind));
     advance(params().upgradeTime + 200ms);
-    refuseSaving(RealWorldClocksManager::kFileName.data());
+    refuseSaving();
     ASSERT_TRUE(menus.claim(kKind));
     EXPECT_EQ(level(), 2);
     kill();
@@ -75,7 +80,7 @@ TEST_F(Upgrades, AClaimIsSavedWithTheEndOfItsClockOrNotAtAll) {
     enter();
     EXPECT_EQ(level(), 1);
     EXPECT_EQ(state(), State::kFinished);
-    ASSERT_TRUE(menus.claim(kKind));
+    expectSavedAtOnce([&] { return menus.claim(kKind); });
     advance(500ms);
     kill();
     enter();
@@ -88,7 +93,7 @@ TEST_F(Upgrades, AreStartedAndHurriedWithTheirPriceOrNotAtAll) {
     const int hurryPrice = params().upgradeHardCurrencyHurryPrice;
     setPurse(price, hurryPrice);
     enter();
-    refuseSaving(wfkit::WFCredits::kFileName.data());
+    refuseSaving();
     ASSERT_TRUE(menus.buy(kKind));
     kill();
     allowSaving();
@@ -96,8 +101,8 @@ TEST_F(Upgrades, AreStartedAndHurriedWithTheirPriceOrNotAtAll) {
     EXPECT_EQ(coins(), price);
     EXPECT_EQ(state(), State::kDeactivated);
 
-    ASSERT_TRUE(menus.buy(kKind));
-    refuseSaving(RealWorldClocksManager::kFileName.data());
+    expectSavedAtOnce([&] { return menus.buy(kKind); });
+    refuseSaving();
     ASSERT_TRUE(menus.hurry(kKind));
     kill();
     allowSaving();
@@ -105,6 +110,7 @@ TEST_F(Upgrades, AreStartedAndHurriedWithTheirPriceOrNotAtAll) {
     EXPECT_EQ(diamonds(), hurryPrice);
     EXPECT_EQ(level(), 1);
     EXPECT_EQ(state(), State::kActivated);
+    expectSavedAtOnce([&] { return menus.hurry(kKind); });
 }
 
 TEST_F(Upgrades, OfferTheShopWhenAPriceIsTooHigh) {
