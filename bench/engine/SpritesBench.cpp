@@ -26,8 +26,10 @@ thread_local std::size_t allocations = 0;
 class Swarm : public support::Rig {
 public:
     Swarm() {
-        addPicture(device, "swarm-ipad.png", 64 * kFrames, 64,
-                   [](int x, int y) { return Color::fromBytes(x / 2, 4 * y, 99); });
+        addPicture(device, "swarm-ipad.png", 64 * kFrames, 64, [](int x, int y) {
+            const int red = x / 2;
+            return Color::fromBytes(red, 4 * y, 99);
+        });
         SheetLayout layout;
         for (int frame = 0; frame < kFrames; ++frame) layout.frames.push_back({frame * kSide, 0, kSide, kSide});
         const auto sheet = runtime().textures().loadSheet("swarm.png", layout);

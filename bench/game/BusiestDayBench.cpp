@@ -130,7 +130,8 @@ private:
     template <class T>
     static double median(std::vector<engine::RenderStats> frames, T engine::RenderStats::*field) {
         std::ranges::sort(frames, {}, field);
-        return static_cast<double>(frames[frames.size() / 2].*field);
+        const std::size_t middle = frames.size() / 2;
+        return static_cast<double>(frames[middle].*field);
     }
 
     engine::Canvas canvas_;

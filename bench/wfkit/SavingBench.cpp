@@ -88,7 +88,7 @@ void savedCreditChange(benchmark::State& state, bool onDisk, bool withDay) {
 
     engine::Seconds ours{};
     engine::Seconds bare{};
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const engine::Seconds change = timeOf([&] {
             if (!withDay) {
                 credits.addCredits("kCreditCoins");

@@ -153,7 +153,7 @@ std::string findResources() {
 
 void checkResources(const std::string& directory) {
     const auto requireFile = [&](const std::string& name) {
-        const fs::path path = fs::path(directory) / name;
+        fs::path path = fs::path(directory) / name;
         if (access(path.c_str(), R_OK) != 0) throwSystemError(fmt::format("missing resource '{}'", path.string()));
         return path;
     };

@@ -40,7 +40,7 @@ struct Application::Services {
     ~Services() { library.releaseDependents(); }
 
     engine::Runtime& runtime;
-    const GameConfig config;
+    const WFConfig config;
     wfkit::WFLibrary library;
 
     /// Ahead of the managers, so that they can keep it. While one is being built it may use only those above it.

@@ -46,7 +46,8 @@ TEST_F(Balance, WhoeverSpoilsHalfTheOrdersKeepsTradingFromAnEmptyShopAndDeepDebt
     }
     context().gameManager.saveGame({.productsAmount = nothing});
     const int maxDebt = GameConstants::of(context()).kMaxDebt;
-    context().credits.setCredits(kCreditCoins, -maxDebt / 2);
+    const int halfOfIt = maxDebt / 2;
+    context().credits.setCredits(kCreditCoins, -halfOfIt);
 
     support::Player player(*this, {.pace = 1000ms, .mistakeRate = 0.1, .spoilRate = 0.5});
     constexpr int kDays = 8;

@@ -26,7 +26,7 @@ protected:
     }
 
     bool wears(const Avatar& avatar, const std::string& frame) {
-        const int index = context().style.newImage({ScreenGameStyles::characterSheet, frame})->frameIndex();
+        const int index = context().style.newImage({ScreenGameStyles::kCharacterSheet, frame})->frameIndex();
         return std::ranges::any_of(avatar.children(), [index](const auto& child) {
             const auto* part = dynamic_cast<const engine::Image*>(child.get());
             return part && part->frameIndex() == index;

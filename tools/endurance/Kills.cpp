@@ -259,7 +259,7 @@ fs::path quickDayProgram(const fs::path& program, const fs::path& folder) {
         tune(name, tags);
         std::ofstream(folder / "resources" / "DefaultTagsData" / name) << tags.dump(2);
     }
-    const fs::path copy = folder / original.filename();
+    fs::path copy = folder / original.filename();
     std::error_code otherDisk;
     fs::create_hard_link(original, copy, otherDisk);
     if (otherDisk) fs::copy_file(original, copy);

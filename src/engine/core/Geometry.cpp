@@ -19,6 +19,11 @@ Bounds Bounds::united(const Bounds& other) const {
             std::max(yMax, other.yMax)};
 }
 
+Bounds Bounds::intersected(const Bounds& other) const {
+    return {std::max(xMin, other.xMin), std::max(yMin, other.yMin), std::min(xMax, other.xMax),
+            std::min(yMax, other.yMax)};
+}
+
 Transform Transform::of(Vec2 position, double degrees, Vec2 scale) {
     if (degrees == 0) return {scale.x, 0, 0, scale.y, position.x, position.y};
     const double radians = degrees * std::numbers::pi / 180;

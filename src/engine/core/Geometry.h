@@ -47,10 +47,18 @@ struct Bounds {
     constexpr Vec2 pointAt(Vec2 anchor) const { return {xMin + anchor.x * width(), yMin + anchor.y * height()}; }
     /// Edges count as inside.
     constexpr bool contains(Vec2 p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
+    /// Also true where an edge is at no number.
+    constexpr bool isEmpty() const { return !(xMin < xMax && yMin < yMax); }
     constexpr bool overlaps(const Bounds& other) const {
         return xMin < other.xMax && other.xMin < xMax && yMin < other.yMax && other.yMin < yMax;
     }
+    /// Edges count as inside.
+    constexpr bool encloses(const Bounds& other) const {
+        return xMin <= other.xMin && yMin <= other.yMin && xMax >= other.xMax && yMax >= other.yMax;
+    }
     Bounds united(const Bounds& other) const;
+    /// Empty where they do not overlap. An edge of this at no number stays so.
+    Bounds intersected(const Bounds& other) const;
     bool operator==(const Bounds&) const = default;
 };
 

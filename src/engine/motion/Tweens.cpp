@@ -146,11 +146,11 @@ Tween Tweens::animate(Lifetime owner, TweenParams params) {
 
 Tween Tweens::add(Lifetime owner, const DisplayObject* target, TweenParams params) {
     const Millis delay = std::max(Millis::zero(), params.delay);
-    const Tween tween(tweens_.emplace_back(std::make_shared<Tween::State>(Tween::State{.owner = std::move(owner),
-                                                                                       .target = target,
-                                                                                       .params = std::move(params),
-                                                                                       .createdAt = runtime_.now(),
-                                                                                       .elapsed = -delay})));
+    Tween tween(tweens_.emplace_back(std::make_shared<Tween::State>(Tween::State{.owner = std::move(owner),
+                                                                                 .target = target,
+                                                                                 .params = std::move(params),
+                                                                                 .createdAt = runtime_.now(),
+                                                                                 .elapsed = -delay})));
     runtime_.events().dispatch(kTweenCreated, tween);
     return tween;
 }

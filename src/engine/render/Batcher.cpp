@@ -9,14 +9,6 @@ namespace {
 /// Every piece is compared with every earlier one, which past this many would cost more than the calls it saves.
 constexpr std::size_t kMostPieces = 600;
 
-Bounds extentOf(const Quad& quad, const Bounds& scissor) {
-    const auto& [a, b, c, d] = quad.corners;
-    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
-    const auto [top, bottom] = std::minmax({a.y, b.y, c.y, d.y});
-    return {std::max<double>(left, scissor.xMin), std::max<double>(top, scissor.yMin),
-            std::min<double>(right, scissor.xMax), std::min<double>(bottom, scissor.yMax)};
-}
-
 }  // namespace
 
 void Batcher::regroup(DrawList& list) {
@@ -30,7 +22,7 @@ bool Batcher::cutIntoPieces(const DrawList& list) {
     pieces_.clear();
     for (const DrawList::Run& run : list.runs) {
         for (std::size_t quad = run.firstQuad; quad < run.firstQuad + run.quadCount; ++quad) {
-            const Bounds extent = extentOf(list.quads[quad], list.clips[run.material.clip].scissor);
+            const Bounds extent = list.quads[quad].extent().intersected(list.clips[run.material.clip].scissor);
             if (quad == run.firstQuad || !extent.overlaps(pieces_.back().extent)) {
                 if (pieces_.size() == kMostPieces) return false;
                 pieces_.push_back({{run.material, quad}, extent});

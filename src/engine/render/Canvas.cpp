@@ -48,7 +48,10 @@ float unit(double value) {
 
 PackedColor pack(const Color& color, double alpha) {
     const float opacity = unit(color.a * alpha) * 255;
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(value + 0.5F); };
+    // Never negative, so adding a half rounds to nearest.
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(value + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
+    };
     return {byte(unit(color.r) * opacity), byte(unit(color.g) * opacity), byte(unit(color.b) * opacity), byte(opacity)};
 }
 
@@ -292,8 +295,8 @@ bool Canvas::pushClip(const Bounds& box, const Transform& toPixels, const Textur
 
     Clip clip = list_.clips[state_.clip];
     const auto edge = [](double pixel) { return std::ceil(pixel - 0.5); };
-    clip.scissor = {std::max(clip.scissor.xMin, edge(extent.xMin)), std::max(clip.scissor.yMin, edge(extent.yMin)),
-                    std::min(clip.scissor.xMax, edge(extent.xMax)), std::min(clip.scissor.yMax, edge(extent.yMax))};
+    clip.scissor =
+        clip.scissor.intersected({edge(extent.xMin), edge(extent.yMin), edge(extent.xMax), edge(extent.yMax)});
     // Past the last texture unit a mask still clips to its rectangle.
     if ((texture || !isUpright(square)) && clip.maskCount < kMaxMasks) {
         clip = {clip.scissor, clip.maskCount + 1, state_.clip, texture, square.inverse()};
@@ -317,14 +320,8 @@ bool Canvas::canCover(const Material& material) const {
 
 void Canvas::addCover(const Bounds& opaque, bool isWhole) {
     // A pixel is painted opaque where its centre lies within the opaque part.
-    const auto first = [](double edge) { return std::floor(edge - 0.5 + DrawList::kCornerSnap) + 1; };
-    const auto end = [](double edge) { return std::ceil(edge - 0.5 - DrawList::kCornerSnap); };
-    const Bounds& scissor = list_.clips[state_.clip].scissor;
-    const Bounds pixels{std::max(first(opaque.xMin), scissor.xMin), std::max(first(opaque.yMin), scissor.yMin),
-                        std::min(end(opaque.xMax), scissor.xMax), std::min(end(opaque.yMax), scissor.yMax)};
-    if (pixels.xMin < pixels.xMax && pixels.yMin < pixels.yMax) {
-        list_.covers.push_back({pixels, list_.quads.size() - 1, isWhole});
-    }
+    const Bounds pixels = DrawList::pixelsWithin(opaque).intersected(list_.clips[state_.clip].scissor);
+    if (!pixels.isEmpty()) list_.covers.push_back({pixels, list_.quads.size() - 1, isWhole});
 }
 
 void Canvas::coverWithFrame(const Texture& texture, int level, const Bounds& area) {

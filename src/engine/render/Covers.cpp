@@ -20,21 +20,7 @@ constexpr double kLeastPixels = 64 * 64;
 
 /// The whole pixels whose centres the quad can reach, within the scissor.
 Bounds touchedBy(const Quad& quad, const Bounds& scissor) {
-    const auto& [a, b, c, d] = quad.corners;
-    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
-    const auto [top, bottom] = std::minmax({a.y, b.y, c.y, d.y});
-    const auto first = [](double edge) { return std::ceil(edge - 0.5 - DrawList::kCornerSnap); };
-    const auto end = [](double edge) { return std::floor(edge - 0.5 + DrawList::kCornerSnap) + 1; };
-    return {std::max(first(left), scissor.xMin), std::max(first(top), scissor.yMin), std::min(end(right), scissor.xMax),
-            std::min(end(bottom), scissor.yMax)};
-}
-
-bool isEmpty(const Bounds& box) {
-    return !(box.xMin < box.xMax && box.yMin < box.yMax);
-}
-
-bool encloses(const Bounds& outer, const Bounds& inner) {
-    return outer.xMin <= inner.xMin && outer.yMin <= inner.yMin && outer.xMax >= inner.xMax && outer.yMax >= inner.yMax;
+    return DrawList::pixelsReachedBy(quad.extent()).intersected(scissor);
 }
 
 /// The covers are searched from the last, since the largest, a popup's or a fade's, tend to come last.
@@ -53,12 +39,14 @@ bool isUnder(const Bounds& box, std::span<const DrawList::Cover> covers, int& cu
     for (const DrawList::Cover& each : std::views::reverse(covers)) {
         const Bounds& cover = each.pixels;
         if (!cover.overlaps(box)) continue;
-        if (encloses(cover, box)) return true;
-        const double area = (std::min(cover.xMax, box.xMax) - std::max(cover.xMin, box.xMin)) *
-                            (std::min(cover.yMax, box.yMax) - std::max(cover.yMin, box.yMin));
+        if (cover.encloses(box)) return true;
+        const Bounds common = cover.intersected(box);
+        const double area = common.width() * common.height();
         if (area > largestArea) largest = &cover, largestArea = area;
     }
-    if (!largest || (cuts += 4) > kMostCuts) return false;
+    if (!largest) return false;
+    cuts += 4;
+    if (cuts > kMostCuts) return false;
     const Bounds& cover = *largest;
     const double top = std::max(box.yMin, cover.yMin), bottom = std::min(box.yMax, cover.yMax);
     const Bounds outside[] = {{box.xMin, box.yMin, box.xMax, top},
@@ -66,12 +54,12 @@ bool isUnder(const Bounds& box, std::span<const DrawList::Cover> covers, int& cu
                               {box.xMin, top, cover.xMin, bottom},
                               {cover.xMax, top, box.xMax, bottom}};
     return std::ranges::all_of(outside,
-                               [&](const Bounds& part) { return isEmpty(part) || isUnder(part, covers, cuts); });
+                               [&](const Bounds& part) { return part.isEmpty() || isUnder(part, covers, cuts); });
 }
 
 /// Most boxes that are not wholly under covers have a corner that is not.
 bool isUnderAll(const Bounds& box, const Bounds& reach, std::span<const DrawList::Cover> covers) {
-    if (!encloses(reach, box)) return false;
+    if (!reach.encloses(box)) return false;
     for (const Vec2 corner : {Vec2{box.xMin, box.yMin}, Vec2{box.xMax - 1, box.yMin}, Vec2{box.xMin, box.yMax - 1},
                               Vec2{box.xMax - 1, box.yMax - 1}}) {
         if (!holds(covers, corner)) return false;
@@ -154,9 +142,8 @@ Bounds uncoveredPart(Bounds box, std::span<const DrawList::Cover> covers) {
     const Bounds whole = box;
     // Within the box; an edge beyond it gives all of it.
     const auto isCovered = [&](Bounds part) {
-        part = {std::max(part.xMin, box.xMin), std::max(part.yMin, box.yMin), std::min(part.xMax, box.xMax),
-                std::min(part.yMax, box.yMax)};
-        return isEmpty(part) || isUnderAll(part, whole, covers);
+        part = part.intersected(box);
+        return part.isEmpty() || isUnderAll(part, whole, covers);
     };
     // No strip along an edge is covered where a corner of that edge is not.
     const auto holdsBoth = [&](Vec2 first, Vec2 second) { return holds(covers, first) && holds(covers, second); };
@@ -193,7 +180,7 @@ Bounds uncoveredPart(Bounds box, std::span<const DrawList::Cover> covers) {
         const auto edge = rights.firstWhere([&](double x) { return isCovered({x, box.yMin, box.xMax, box.yMax}); });
         box.xMax = std::clamp(edge.value_or(box.xMax), box.xMin, box.xMax);
     }
-    return isEmpty(box) ? whole : box;
+    return box.isEmpty() ? whole : box;
 }
 
 /// Narrows the scissor of each large run to what later covers leave of it.
@@ -207,7 +194,7 @@ void clipToUncovered(DrawList& list, Hidden& hidden) {
         for (std::size_t quad = run.firstQuad + 1; quad <= last; ++quad) {
             reach = reach.united(touchedBy(list.quads[quad], clip.scissor));
         }
-        if (isEmpty(reach) || reach.width() * reach.height() < kLeastPixels) continue;
+        if (reach.isEmpty() || reach.width() * reach.height() < kLeastPixels) continue;
         const Bounds uncovered = uncoveredPart(reach, {later, list.covers.end()});
         if (uncovered == reach) continue;
         hidden.pixels += reach.width() * reach.height() - uncovered.width() * uncovered.height();
@@ -234,12 +221,12 @@ Hidden hideCovered(DrawList& list) {
             }
             if (later == list.covers.end()) continue;
             const Bounds touched = touchedBy(list.quads[quad], scissor);
-            if (!isEmpty(touched) && !isUnderAll(touched, reach, {later, list.covers.end()})) {
+            if (!touched.isEmpty() && !isUnderAll(touched, reach, {later, list.covers.end()})) {
                 continue;
             }
             hide(list.quads[quad]);
             ++hidden.quads;
-            if (!isEmpty(touched)) hidden.pixels += touched.width() * touched.height();
+            if (!touched.isEmpty()) hidden.pixels += touched.width() * touched.height();
         }
     }
     if (hidden.quads > 0) leaveOut(list);

@@ -40,20 +40,12 @@ bool isSameTransform(const Transform& a, const Transform& b) {
 }
 
 /// What a quad can touch: rounded out, with a pixel more for filtering, within its scissor and the surface.
+/// What a quad can touch, within its scissor and the surface.
 Bounds extentOf(const Quad& quad, const Bounds& scissor, Size pixels) {
-    const auto& [a, b, c, d] = quad.corners;
-    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
-    const auto [top, bottom] = std::minmax({a.y, b.y, c.y, d.y});
-    const Bounds extent{std::max({std::floor(double{left}) - 1, scissor.xMin, 0.0}),
-                        std::max({std::floor(double{top}) - 1, scissor.yMin, 0.0}),
-                        std::min({std::ceil(double{right}) + 1, scissor.xMax, pixels.width}),
-                        std::min({std::ceil(double{bottom}) + 1, scissor.yMax, pixels.height})};
-    // Also false for a quad at no number.
-    return extent.xMax > extent.xMin && extent.yMax > extent.yMin ? extent : Bounds{};
-}
-
-bool isEmpty(const Bounds& area) {
-    return !(area.xMax > area.xMin && area.yMax > area.yMin);
+    const Bounds extent =
+        DrawList::pixelsTouchedBy(quad.extent()).intersected(scissor).intersected({0, 0, pixels.width, pixels.height});
+    // Also for a quad at no number.
+    return extent.isEmpty() ? Bounds{} : extent;
 }
 
 double areaOf(const Bounds& area) {
@@ -62,9 +54,9 @@ double areaOf(const Bounds& area) {
 
 /// What the rectangle around both holds that neither does.
 double wasteOf(const Bounds& a, const Bounds& b) {
-    const double overlapWidth = std::max(0.0, std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin));
-    const double overlapHeight = std::max(0.0, std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin));
-    return areaOf(a.united(b)) - areaOf(a) - areaOf(b) + overlapWidth * overlapHeight;
+    const Bounds overlap = a.intersected(b);
+    return areaOf(a.united(b)) - areaOf(a) - areaOf(b) +
+           std::max(0.0, overlap.width()) * std::max(0.0, overlap.height());
 }
 
 /// What is left of each piece, in up to four pieces each, as long as there is room for them.
@@ -77,11 +69,11 @@ std::size_t subtract(std::span<Bounds> pieces, std::size_t count, const Bounds& 
             {piece.xMin, hole.yMax, piece.xMax, piece.yMax},
             {piece.xMin, std::max(piece.yMin, hole.yMin), hole.xMin, std::min(piece.yMax, hole.yMax)},
             {hole.xMax, std::max(piece.yMin, hole.yMin), piece.xMax, std::min(piece.yMax, hole.yMax)}};
-        const auto left = std::ranges::count_if(rest, [](const Bounds& part) { return !isEmpty(part); });
+        const auto left = std::ranges::count_if(rest, [](const Bounds& part) { return !part.isEmpty(); });
         if (count - 1 + static_cast<std::size_t>(left) > pieces.size()) return count;
         pieces[i--] = pieces[--count];
         for (const Bounds& part : rest) {
-            if (!isEmpty(part)) pieces[count++] = part;
+            if (!part.isEmpty()) pieces[count++] = part;
         }
     }
     return count;
@@ -172,8 +164,11 @@ void Damage::keepLargestCovers(Frame& frame, const DrawList& list) {
 bool Damage::isSame(std::size_t old, std::size_t now) const {
     const Frame& before = frames_[1 - current_];
     const Frame& after = frames_[current_];
-    // Quads mostly differ in their first corner.
-    if (std::memcmp(&before.quads[old], &after.quads[now], sizeof(Quad)) != 0) return false;
+    // Quads mostly differ in their first corner. Their bits are compared: a corner at -0 where it was at 0 is drawn
+    // again.
+    if (std::memcmp(  // NOLINT(bugprone-suspicious-memory-comparison)
+            &before.quads[old], &after.quads[now], sizeof(Quad)) != 0)
+        return false;
     const std::uint32_t oldRun = before.materials[old];
     const std::uint32_t newRun = after.materials[now];
     if (before.materialHashes[oldRun] != after.materialHashes[newRun]) return false;
@@ -247,7 +242,7 @@ bool Damage::matchQuads() {
 void Damage::addEdit(const Frame& frame, std::size_t quad) {
     pieces_.resize(4 * kMostCovers);
     pieces_[0] = frame.extents[quad];
-    std::size_t count = isEmpty(pieces_[0]) ? 0 : 1;
+    std::size_t count = pieces_[0].isEmpty() ? 0 : 1;
     for (std::size_t i = 0; i < frame.coverCount && count > 0; ++i) {
         if (frame.covers[i].quad > quad) count = subtract(pieces_, count, frame.covers[i].pixels);
     }
@@ -255,12 +250,9 @@ void Damage::addEdit(const Frame& frame, std::size_t quad) {
 }
 
 void Damage::add(Bounds area) {
-    if (isEmpty(area)) return;
+    if (area.isEmpty()) return;
     // Most pieces of a busy frame fall within one already there.
-    const auto holds = [&area](const Bounds& other) {
-        return other.xMin <= area.xMin && other.yMin <= area.yMin && other.xMax >= area.xMax && other.yMax >= area.yMax;
-    };
-    if (std::ranges::any_of(areas_, holds)) return;
+    if (std::ranges::any_of(areas_, [&area](const Bounds& other) { return other.encloses(area); })) return;
     for (;;) {
         // Joined with one that it makes a rectangle with, or holds or is held by; once there are many, with the one
         // that the rectangle around both adds least to.

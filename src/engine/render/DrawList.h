@@ -27,6 +27,9 @@ struct Quad {
     /// Left unset: whoever adds a quad writes all of it, and clearing it first would double the stores of a frame.
     Quad() {}  // NOLINT(modernize-use-equals-default)
     std::array<Vertex, 4> corners;
+
+    /// The upright rectangle around its corners.
+    Bounds extent() const;
 };
 
 /// A picture has copies at half, a quarter and an eighth of its size, for drawing it small.
@@ -75,6 +78,14 @@ struct DrawList {
 
     /// The rasteriser snaps corners to a fraction of a pixel, which may bring a pixel's centre onto an edge.
     static constexpr double kCornerSnap = 1.0 / 64;
+
+    /// How an area in pixels turns into whole pixels. Those whose centres it may reach, once its corners are snapped:
+    /// the most that a quad over it can paint as its own.
+    static Bounds pixelsReachedBy(const Bounds& area);
+    /// Those whose centres surely lie within it, however its corners are snapped: what an opaque area surely paints.
+    static Bounds pixelsWithin(const Bounds& area);
+    /// Every pixel that any part of it touches, and one more around for filtering and for the edges that fade out.
+    static Bounds pixelsTouchedBy(const Bounds& area);
 
     /// Where a quad surely paints every pixel opaque, in whole pixels within its clip: those whose centres lie within
     /// its opaque part.

@@ -90,10 +90,6 @@ void clearSurface(Size pixels) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-Bounds intersection(const Bounds& a, const Bounds& b) {
-    return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
-}
-
 /// The renderer's own copy of what is on the surface.
 class Picture {
 public:
@@ -228,8 +224,8 @@ void Renderer::Parts::drawQuads(const DrawList& list, const DrawList::Run& run, 
                                 std::size_t quadCount, const Bounds& area, Size pixels, Log& log) {
     const Material& material = run.material;
     const Clip& clip = list.clips[material.clip];
-    const Bounds scissor = intersection(clip.scissor, area);
-    if (scissor.xMax <= scissor.xMin || scissor.yMax <= scissor.yMin) return;
+    const Bounds scissor = clip.scissor.intersected(area);
+    if (scissor.isEmpty()) return;
     const Shaders::Program& program = shaders.use({material.source, clip.maskCount, material.brightness != 0});
     glUniform2f(program.pixelSize, static_cast<GLfloat>(2 / pixels.width), static_cast<GLfloat>(-2 / pixels.height));
     glUniform4fv(program.tile, 1, material.tile.data());

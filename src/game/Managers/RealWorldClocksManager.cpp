@@ -39,8 +39,8 @@ std::vector<CraftInfo> RealWorldClocksManager::getIncompletedCraftsNames() const
 }
 
 bool RealWorldClocksManager::haveCompletedCrafts() const {
-    return std::ranges::any_of(getActiveClocks(),
-                               [this](const auto& entry) { return getValuesOf(entry.second).secondsLeft() <= 0; });
+    return std::ranges::any_of(
+        getActiveClocks(), [this](const auto& entry) { return this->getValuesOf(entry.second).secondsLeft() <= 0; });
 }
 
 /// No cell offers to claim such a clock, so it would keep the "upgrade ready" alert on for ever.

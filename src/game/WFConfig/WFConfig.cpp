@@ -117,9 +117,9 @@ wfkit::WFTagsManagerConfig tagsConfig(SettingsReader& settings) {
 
 }  // namespace
 
-GameConfig gameConfig(const engine::Json& settings) {
+WFConfig gameConfig(const engine::Json& settings) {
     SettingsReader reader(settings);
-    GameConfig config;
+    WFConfig config;
     reader.read("makerPage.profileId", config.makerPage.profileId);
     reader.read("makerPage.url", config.makerPage.url);
     config.core = coreConfig(reader);

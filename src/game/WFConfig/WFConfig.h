@@ -8,12 +8,12 @@
 
 namespace game {
 
-struct GameConfig : wfkit::LibraryConfig {
+struct WFConfig : wfkit::LibraryConfig {
     MakerPage makerPage;
     wfkit::OptionalServicesConfig optionalServices;
 };
 
 /// Throws, naming the key, for a setting that is unknown or of the wrong kind.
-GameConfig gameConfig(const engine::Json& settings);
+WFConfig gameConfig(const engine::Json& settings);
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 namespace wfkit {
 
-void performTransition(TransitionControls& content, engine::DisplayObject& object, ImprovedTweenParams params,
+void performTransition(WFTransition& content, engine::DisplayObject& object, ImprovedTweenParams params,
                        std::string_view id) {
     content.transitionTo(object,
                          {.x = params.x,

@@ -7,7 +7,7 @@
 namespace wfkit {
 
 /// Leaves out what only the library's own tweens can do.
-void performTransition(TransitionControls& content, engine::DisplayObject& object, ImprovedTweenParams params,
+void performTransition(WFTransition& content, engine::DisplayObject& object, ImprovedTweenParams params,
                        std::string_view id = {});
 void performTransition(WFTransitionImproved& tweens, ImprovedTransitionControls& content, engine::DisplayObject& object,
                        ImprovedTweenParams params, std::string_view id = {});

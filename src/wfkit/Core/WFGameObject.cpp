@@ -12,7 +12,7 @@ using enum GameObjectState;
 WFGameObject::WFGameObject(const CoreContext& context, const LifecycleNotifications& notifications,
                            LifecycleCallbacks callbacks)
     : TimerControls(context.timer),
-      TransitionControls(context.runtime.tweens()),
+      WFTransition(context.runtime.tweens()),
       coreContext_(context),
       lifecycleNotifications_(notifications),
       lifecycleCallbacks_(std::move(callbacks)),

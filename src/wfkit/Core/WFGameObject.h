@@ -34,7 +34,7 @@ struct GameObjectConfig {
     LifecycleNotifications notifications;
 };
 
-class WFGameObject : public TimerControls, public TransitionControls {
+class WFGameObject : public TimerControls, public WFTransition {
 public:
     struct InsertOptions {
         bool noAutoSync = false;

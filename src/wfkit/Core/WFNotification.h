@@ -107,7 +107,7 @@ public:
     /// A callback that posts its arguments under this name.
     template <class Name>
     auto signal(Name name) {
-        return [this, name](auto&&... arguments) { return notify(name, arguments...); };
+        return [this, name](auto&&... arguments) { return this->notify(name, arguments...); };
     }
 
     std::size_t listenerCount(std::string_view name) const;

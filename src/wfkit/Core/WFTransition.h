@@ -6,9 +6,9 @@
 
 namespace wfkit {
 
-class TransitionControls : public TweenRegistry<engine::Tween> {
+class WFTransition : public TweenRegistry<engine::Tween> {
 public:
-    explicit TransitionControls(engine::Tweens& tweens) : tweens_(tweens) {}
+    explicit WFTransition(engine::Tweens& tweens) : tweens_(tweens) {}
 
     /// Each cancels the tween under `id` first, so the new one reads its start values after the old one's `onCancel`.
     /// Each gives the id used, which is the next free number when none was given, and nothing when that `onCancel` has

@@ -34,7 +34,7 @@ public:
     WFParticles(const WFParticles&) = delete;
     WFParticles& operator=(const WFParticles&) = delete;
     /// Takes everything that it made off the stage.
-    ~WFParticles();
+    ~WFParticles() override;
 
     /// Multiplies the weight of each particle as it is emitted.
     double gGravity = 0.98;

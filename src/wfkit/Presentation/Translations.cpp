@@ -94,7 +94,7 @@ std::vector<std::string> candidateKeys(std::string_view key, const I18nOptions& 
 
 std::vector<std::string> localeChain(std::string_view locale, std::string_view fallbackLocale) {
     std::vector<std::string> chain = ancestry(locale);
-    const std::vector<std::string> fallbacks = ancestry(fallbackLocale);
+    std::vector<std::string> fallbacks = ancestry(fallbackLocale);
     if (!chain.empty() && std::ranges::count(fallbacks, chain.front()) > 0) return fallbacks;
     if (!fallbacks.empty() && std::ranges::count(chain, fallbacks.front()) > 0) return chain;
     chain.insert(chain.end(), fallbacks.begin(), fallbacks.end());
@@ -114,7 +114,7 @@ void Translations::flatten(const std::string& prefix, const engine::Json& object
     for (const auto& [name, value] : object.items()) {
         engine::require(!name.empty(), "ERROR : WFI18n : load - there is an empty key in \"" + prefix + '"');
         const std::string key = prefix.empty() ? name : prefix + '.' + name;
-        if (value.is_string() && value != "") {
+        if (value.is_string() && !value.get_ref<const std::string&>().empty()) {
             texts[key] = value.get<std::string>();
         } else {
             flatten(key, value, texts);

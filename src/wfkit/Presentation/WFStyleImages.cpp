@@ -101,8 +101,11 @@ std::shared_ptr<engine::Rect> WFStyle::newGradient(const GradientParams& params)
 
 std::shared_ptr<engine::DisplayObject> WFStyle::newBackground(const BackgroundParams& params) {
     const auto style = resolve(params.style, params.styleSheet, kBackgroundStyles, "newBackground");
+    // `resolve` throws rather than give no style.
+    // NOLINTBEGIN(clang-analyzer-core.NonNullParamChecker)
     const std::optional<double> width = params.width ? params.width : style->width;
     const std::optional<double> height = params.height ? params.height : style->height;
+    // NOLINTEND(clang-analyzer-core.NonNullParamChecker)
     if (style->tiled) {
         Tiling tiling = style->tiling;
         tiling.constrainScale |= style->constrainScale;

@@ -73,7 +73,8 @@ ShadowText& LineSpacedText::addLine() {
 }
 
 void LineSpacedText::setLineText(int index, const std::string& text) {
-    ShadowText& target = line(index) ? *line(index) : addLine();
+    ShadowText* existing = line(index);
+    ShadowText& target = existing ? *existing : addLine();
     target.setText(text);
     target.isVisible = true;
 }

@@ -54,7 +54,7 @@ public:
 
     WFAsyncData(WFTableToDisk& storage, WFNotification& centre, AsyncDataConfig config = {});
     WFAsyncData(WFTableToDisk& storage, Announcer announcer, AsyncDataConfig config);
-    ~WFAsyncData();
+    ~WFAsyncData() override;
 
     /// What is saved, whatever any store holds in memory: an object, empty when there is nothing or it cannot be read.
     static engine::Json peekDataFile(WFTableToDisk& storage, std::string_view filename = kAsyncDataFileName);

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
 #include "wfkit/Economy/WFTagsManager.h"
+#include "wfkit/WFInteraction/WFInteractionCommonActions.h"
 
 namespace wfkit::WFInteractionGTMParser {
 namespace {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "wfkit/Context.h"
-#include "wfkit/WFInteraction/WFInteractionCommonActions.h"
+#include "wfkit/WFInteraction/InteractionActions.h"
 
 namespace wfkit::WFInteractionGTMParser {
 

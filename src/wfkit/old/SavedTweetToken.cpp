@@ -40,7 +40,7 @@ OAuthCredentials SavedTweetToken::read() {
     withStorage([&](engine::CredentialStorage& storage) { saved = storage.read(kName); });
     if (saved) return tokenIn(decodeJson(*saved));
 
-    const OAuthCredentials old = tokenIn(context_.tableToDisk.read(kName));
+    OAuthCredentials old = tokenIn(context_.tableToDisk.read(kName));
     if (!old.isComplete()) return {};
     if (const auto failure = write(old); !failure) wipeOldRecord();
     return old;

@@ -47,11 +47,11 @@ TEST_F(HttpTest, SendsMethodHeadersAndBodyAndAnyStatusIsAnAnswer) {
 }
 
 TEST_F(HttpTest, FollowsRedirectsButKeepsItsLimits) {
-    const LoopbackServer target({.body = "0123456789"});
+    const LoopbackServer target(Reply{.body = "0123456789"});
     const LoopbackServer redirect([](const LoopbackServer::Request& request) {
         return Reply{.status = 302, .headers = {{"Location", request.params.at("to")}}};
     });
-    const LoopbackServer silent({.hangs = true});
+    const LoopbackServer silent(Reply{.hangs = true});
     const std::string closedPort = LoopbackServer(Reply{}).url();
     const std::string localFile = "file://" + runtime().files().resolve("WFBuildSettings.json", Directory::kResource);
 
@@ -98,7 +98,7 @@ TEST_F(HttpTest, ADownloadReplacesTheFileOnlyWithAGoodAnswer) {
 }
 
 TEST_F(HttpTest, QuittingGivesUpARequestThatHangs) {
-    const LoopbackServer silent({.hangs = true});
+    const LoopbackServer silent(Reply{.hangs = true});
     runtime().http().request(Lifetime::forever(), {.url = silent.url(), .timeout = 24h}, keep());
     while (silent.requests().empty()) std::this_thread::yield();
     stopRuntime();

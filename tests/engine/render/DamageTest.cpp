@@ -84,6 +84,39 @@ TEST(Damage, OnlyWhatChangedIsDamagedAndWhatAnOpaqueQuadLaterCoversIsNot) {
     }
 }
 
+TEST(Damage, WhatDecidesAQuadsPixelsBesidesItsCornersDamagesIt) {
+    constexpr Bounds kPlace{40, 40, 60, 60};
+    // The same quad, within a turned container whose scissor stays where it is, or drawn from the glyph pages.
+    const auto masked = [&](double turn) {
+        DrawList list = listOf({{kPlace}});
+        list.clips.push_back({.scissor = {30, 30, 70, 70},
+                              .maskCount = 1,
+                              .toMask = Transform::of({50, 50}, turn).inverse() * Transform{1.0 / 40, 0, 0, 1.0 / 40}});
+        list.runs[0].material.clip = 1;
+        return list;
+    };
+    DrawList glyphs = listOf({{kPlace}});
+    glyphs.runs[0].material.source = Material::Source::kGlyphs;
+    struct Case {
+        const char* change;
+        DrawList before, after;
+        std::uint64_t generationBefore = 0, generationAfter = 0;
+    };
+    const Case cases[] = {
+        {"the mask turned", masked(0), masked(10)},
+        {"the glyph pages given to other glyphs", glyphs, glyphs, 1, 2},
+    };
+    for (const Case& test : cases) {
+        Damage damage;
+        damage.compare(test.before, test.generationBefore, kPixels);
+        damage.compare(test.after, test.generationAfter, kPixels);
+        EXPECT_TRUE(std::ranges::any_of(damage.areas(), [&](const Bounds& area) { return area.encloses(kPlace); }))
+            << test.change;
+        damage.compare(test.after, test.generationAfter, kPixels);
+        EXPECT_TRUE(damage.areas().empty()) << test.change;
+    }
+}
+
 TEST(Damage, AroundAPanelOfManyCoversFewAreasHoldLittleMoreThanWhatChanged) {
     // A background recoloured under a panel of nine covers, whose corners are rounded, and two buttons.
     const auto scene = [](std::uint8_t shade) {

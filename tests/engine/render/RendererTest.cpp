@@ -72,8 +72,9 @@ protected:
         for (std::size_t i = 0; i < picture.pixels.size() / 4; ++i) {
             const int red = picture.pixels[4 * i];
             if (red == 0) continue;
-            const Vec2 corner{picture.visible.xMin + static_cast<double>(i % picture.width) / 2,
-                              picture.visible.yMin + static_cast<double>(i / picture.width) / 2};
+            const std::size_t column = i % picture.width, row = i / picture.width;
+            const Vec2 corner{picture.visible.xMin + static_cast<double>(column) / 2,
+                              picture.visible.yMin + static_cast<double>(row) / 2};
             const Bounds pixel{corner.x, corner.y, corner.x + 0.5, corner.y + 0.5};
             found.bounds = found.bounds.value_or(pixel).united(pixel);
             found.area += red / 255.0 / 4;

@@ -103,7 +103,8 @@ void Monkey::makeInput() {
                                       {&Monkey::suspendAndResume, 0.01},  {&Monkey::jumpClock, 0.02}};
     double draw = random_.real();
     for (const Move& move : kMoves) {
-        if ((draw -= move.share) < 0) return (this->*move.make)();
+        draw -= move.share;
+        if (draw < 0) return (this->*move.make)();
     }
     tap();
 }

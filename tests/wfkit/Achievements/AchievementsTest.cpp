@@ -61,7 +61,7 @@ TEST(AchievementProgress, PercentagesWeighConditionsAndStagesAlike) {
     recordEvent(achievement, saved, "b", 3);
     EXPECT_EQ(getAchievementCompletePercent(achievement, saved), 62.5);
     recordEvent(achievement, saved, "c", 2);
-    EXPECT_EQ(getPersistAchievementCompletePercent(achievement, saved), (50 + 50 / 2) / 2.0);
+    EXPECT_EQ(getPersistAchievementCompletePercent(achievement, saved), (50 + 50 / 2.0) / 2);
     EXPECT_EQ(getAchievementCompletePercent({}, {}), 100);
 }
 

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(Transitions, NewTweenUnderAnIdStartsFromWhereTheOldOnesOnCancelLeftIt) {
-    TransitionControls controls(runtime().tweens());
+    WFTransition controls(runtime().tweens());
     controls.transitionTo(box, {.x = 100, .onCancel = [&] { box.x = 50; }}, "move");
     controls.transitionFrom(box, {.x = 0, .time = 1000ms}, "move");
     EXPECT_EQ(controls.transitionTo(box, {.y = 10}), "1");
@@ -45,7 +45,7 @@ TEST_F(Transitions, NewTweenUnderAnIdStartsFromWhereTheOldOnesOnCancelLeftIt) {
 }
 
 TEST_F(Transitions, TweenThatOnCancelStartsUnderTheSameIdDoesNotEscape) {
-    TransitionControls controls(runtime().tweens());
+    WFTransition controls(runtime().tweens());
     const auto startRestarting = [&] {
         controls.transitionTo(box, {.x = 100, .onCancel = [&] { controls.transitionTo(box, {.y = 100}, "id"); }}, "id");
     };
@@ -61,7 +61,7 @@ TEST_F(Transitions, TweenThatOnCancelStartsUnderTheSameIdDoesNotEscape) {
 }
 
 TEST_F(Transitions, PerformTransitionTakesANamedEasingToEitherRegistry) {
-    TransitionControls engineKind(runtime().tweens());
+    WFTransition engineKind(runtime().tweens());
     ImprovedTransitionControls libraryKind;
     performTransition(engineKind, box, {.x = 100, .transition = "outBack", .onCancel = note("x")}, "id");
     performTransition(improved(), libraryKind, box, {.y = 100, .transition = "outBack", .onCancel = note("y")}, "id");

@@ -6,7 +6,6 @@
 namespace wfkit {
 namespace {
 
-using engine::CollisionEvent;
 using engine::TouchEvent;
 using engine::TouchPhase;
 using engine::Vec2;

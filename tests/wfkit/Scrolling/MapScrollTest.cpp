@@ -25,8 +25,9 @@ protected:
         group.setPosition({-160, -140});
         for (int i = 0; i < 48; ++i) {
             auto& square = group.add<engine::Rect>(engine::Size{100, 100});
-            square.setPosition({50.0 + i % 8 * 100, 50.0 + i / 8 * 100});
-            square.fillColor = {0.2, (i + i / 8) % 2 ? 0.5 : 0.7, 0.3};
+            const int row = i / 8, column = i % 8;
+            square.setPosition({50.0 + column * 100, 50.0 + row * 100});
+            square.fillColor = {0.2, (i + row) % 2 ? 0.5 : 0.7, 0.3};
         }
         return group;
     }

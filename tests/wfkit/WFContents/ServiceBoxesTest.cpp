@@ -276,7 +276,7 @@ TEST_F(ServiceBoxes, LoadingHoldsTheScreenForItsTimeWithoutItsPauses) {
 
 TEST_F(ServiceBoxes, LoadingThatIsStoppedEarlyCallsNobody) {
     WFContentStack& stack = newOverlayStack(context());
-    const auto dot = std::make_shared<engine::Circle>(runtime(), 5);
+    auto dot = std::make_shared<engine::Circle>(runtime(), 5);
     stack.pushContentAndStart<WFContentLoading>(
         LoadingConfig{.callback = [] { FAIL(); }, .loadingBuilder = [&] { return dot; }, .loadingX = 30});
     EXPECT_EQ(dot->localToContent(), (engine::Vec2{30, 260}));

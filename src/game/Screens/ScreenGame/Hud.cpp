@@ -42,7 +42,7 @@ HudClock::HudClock(const GameContext& context, const DayClockParams& params)
         return insert(
             context.style.newText({.style = style, .x = left, .y = 1 + yTextOffset, .anchor = {anchor, 0.5}}));
     };
-    insert(context.style.newImage({hudSheet, "holder_time"}));
+    insert(context.style.newImage({kHudSheet, "holder_time"}));
     hoursText_ = addText(HudTimeText, -13, 1);
     clockTextSeparator_ = addText(HudTimeText, -11, 0.5);
     minutesText_ = addText(HudTimeText, -9, 0);
@@ -112,7 +112,7 @@ void Hud::addTabs() {
         button.setAnchor({0, 0});
         top += button.height() - 1;
 
-        auto& alert = alertGroup.insert(context_.style.newImage({hudSheet, "exclamationpoint"}));
+        auto& alert = alertGroup.insert(context_.style.newImage({kHudSheet, "exclamationpoint"}));
         alert.isVisible = false;
         placeAlert(tabs_.emplace(look.category, Tab{button, alert}).first->second);
     }

@@ -21,7 +21,7 @@ Order::Order(const GameContext& context, OrderItems items)
       context_(context),
       items_(std::move(items)),
       balloon_(add<engine::Group>()) {
-    const auto& image = balloon_.insert(context.style.newImage({ScreenGameStyles::gameSheet, "order_balloon2"}));
+    const auto& image = balloon_.insert(context.style.newImage({ScreenGameStyles::kGameSheet, "order_balloon2"}));
     balloon_.setPosition({-image.width() / 2, -image.height() / 2});
     addSide(OrderItem::kOrderItemBeverage, {-25, -15});
     addSide(OrderItem::kOrderFries, {25, -15});

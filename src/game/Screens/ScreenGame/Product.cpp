@@ -16,7 +16,8 @@ Product Product::create(const GameContext& context, ProductType type, engine::Gr
 
 ProductType Product::type() const {
     const Meat* meat = patty();
-    return meat ? meat->type() : static_cast<ProductImage*>(object_)->type();
+    // Set from a reference, `object_` is never null.
+    return meat ? meat->type() : static_cast<ProductImage*>(object_)->type();  // NOLINT(clang-analyzer-core.*)
 }
 
 Meat* Product::patty() const {
@@ -25,7 +26,7 @@ Meat* Product::patty() const {
 
 void Product::destroy(ImageCache& pool) const {
     if (Meat* meat = patty()) return meat->destroyMeat();
-    pool.recycle(static_cast<ProductImage&>(*object_));
+    pool.recycle(static_cast<ProductImage&>(*object_));  // NOLINT(clang-analyzer-core.*)
 }
 
 std::shared_ptr<ProductImage> takeProductImage(ImageCache& pool, ProductType type, ProductLook look) {

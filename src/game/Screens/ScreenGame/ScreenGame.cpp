@@ -22,7 +22,7 @@ ScreenGame::ScreenGame(const GameContext& context) : FadingScene(context) {
     runtime().physics().start();
     context.imageCache.initCache();
     // By far the largest picture, and nothing else holds it while the shop is empty.
-    content().add<engine::Preload>(runtime().textures().load(ScreenGameStyles::characterSheet.imageSheet));
+    content().add<engine::Preload>(runtime().textures().load(ScreenGameStyles::kCharacterSheet.imageSheet));
     game_ = content().add<Game>(context, context.gameManager.getGameConfigurations());
     hud_ = content().add<Hud>(context, game_->configuration());
     fadeIn();

@@ -5,10 +5,10 @@
 
 namespace game::ScreenGameStyles {
 
-inline const auto gameSheet = GeneralStylesheet::gameImageSheet;
-inline const auto hudSheet = GeneralStylesheet::hudImageSheet;
-inline const auto counterSheet = sheetIn(gameResourcesFolder, "Counter");
-inline const auto characterSheet = sheetIn(gameResourcesFolder, "Character");
+inline const auto kGameSheet = GeneralStylesheet::gameImageSheet;
+inline const auto kHudSheet = GeneralStylesheet::hudImageSheet;
+inline const auto kCounterSheet = sheetIn(gameResourcesFolder, "Counter");
+inline const auto kCharacterSheet = sheetIn(gameResourcesFolder, "Character");
 
 /// Of the clock, once the time is up.
 inline constexpr engine::Color Yellow{1, 1, 0, 1};
@@ -27,17 +27,17 @@ inline const wfkit::TextStyle HudAMPMText{kGameFont, 9, engine::Color::fromBytes
 inline const wfkit::TextStyle PositiveFeedbackLabel = feedbackText(engine::Color::fromBytes(100, 255, 20));
 inline const wfkit::TextStyle NegativeFeedbackLabel = feedbackText(engine::Color::fromBytes(255, 60, 20));
 
-inline const wfkit::ButtonStyle RestockButton = pushButton(gameSheet, "bt_restock");
-inline const wfkit::ButtonStyle PauseButton = pushButton(hudSheet, "bt_pause");
+inline const wfkit::ButtonStyle RestockButton = pushButton(kGameSheet, "bt_restock");
+inline const wfkit::ButtonStyle PauseButton = pushButton(kHudSheet, "bt_pause");
 
 // A tab is "enabled" while it is the selected one, and then shows no pressed look.
-inline const wfkit::ButtonStyle HudMeatButtonDisable{hudSheet, "bt_burgertab_inactive", "bt_burgertab_pressed"};
-inline const wfkit::ButtonStyle HudMeatButtonEnable = stillButton(hudSheet, "bt_burgertab_notpressed");
-inline const wfkit::ButtonStyle HudBreadButtonDisable{hudSheet, "bt_breadtab_inactive", "bt_breadtab_pressed"};
-inline const wfkit::ButtonStyle HudBreadButtonEnable = stillButton(hudSheet, "bt_breadtab_notpressed");
-inline const wfkit::ButtonStyle HudExtraButtonDisable{hudSheet, "bt_extratab_inactive", "bt_extratab_pressed"};
-inline const wfkit::ButtonStyle HudExtraButtonEnable = stillButton(hudSheet, "bt_extratab_notpressed");
-inline const wfkit::ButtonStyle HudSideButtonDisable{hudSheet, "bt_sides_inactive", "bt_sides_pressed"};
-inline const wfkit::ButtonStyle HudSideButtonEnable = stillButton(hudSheet, "bt_sides_notpressed");
+inline const wfkit::ButtonStyle HudMeatButtonDisable{kHudSheet, "bt_burgertab_inactive", "bt_burgertab_pressed"};
+inline const wfkit::ButtonStyle HudMeatButtonEnable = stillButton(kHudSheet, "bt_burgertab_notpressed");
+inline const wfkit::ButtonStyle HudBreadButtonDisable{kHudSheet, "bt_breadtab_inactive", "bt_breadtab_pressed"};
+inline const wfkit::ButtonStyle HudBreadButtonEnable = stillButton(kHudSheet, "bt_breadtab_notpressed");
+inline const wfkit::ButtonStyle HudExtraButtonDisable{kHudSheet, "bt_extratab_inactive", "bt_extratab_pressed"};
+inline const wfkit::ButtonStyle HudExtraButtonEnable = stillButton(kHudSheet, "bt_extratab_notpressed");
+inline const wfkit::ButtonStyle HudSideButtonDisable{kHudSheet, "bt_sides_inactive", "bt_sides_pressed"};
+inline const wfkit::ButtonStyle HudSideButtonEnable = stillButton(kHudSheet, "bt_sides_notpressed");
 
 }  // namespace game::ScreenGameStyles

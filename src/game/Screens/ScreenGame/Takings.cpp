@@ -127,7 +127,7 @@ engine::Group& Takings::buildLabel(const Label& label) {
     auto& text = group.insert(context_.style.newText({.style = style, .label = amount, .x = -2, .anchor = {1, 0.5}}));
     if (label.isSpecial) text.setFillColor(kSpecialColor);
     auto& icon = group.insert(
-        context_.style.newImage({ScreenGameStyles::gameSheet, label.unit == Unit::kCoin ? "coin" : "diamond"}));
+        context_.style.newImage({ScreenGameStyles::kGameSheet, label.unit == Unit::kCoin ? "coin" : "diamond"}));
     icon.anchorX = 0;
     icon.setPosition({2, -2});
     return group;

@@ -36,7 +36,7 @@ void ContentStyleTab::onStart() {
 void ContentStyleTab::open(const StyleSelector* chosen) {
     using enum StyleSelector::State;
     for (StyleSelector* selector : selectors_) {
-        const bool isChosen = selector == chosen;
+        const bool isChosen = chosen && selector == chosen;
         selector->setState(isChosen ? kSelectorState : kButtonState);
         selector->alpha = isChosen || !chosen ? 1 : kDimmed;
         // Its arrows and its price may reach over a neighbour.

@@ -41,7 +41,7 @@ private:
 ContentUpgradeTab::ContentUpgradeTab(const GameContext& context, const TabParams& tabParams)
     : TabContent(context, tabParams) {
     const auto newRow = [this](int index, int) {
-        const auto row = std::make_shared<CellUpgradableGroup>(context_, ScreenTabData::upgradeGroups()[index - 1]);
+        auto row = std::make_shared<CellUpgradableGroup>(context_, ScreenTabData::upgradeGroups()[index - 1]);
         gameObject_insert(*row);
         return row;
     };

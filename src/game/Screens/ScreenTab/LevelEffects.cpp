@@ -14,7 +14,7 @@ constexpr engine::Millis kHalfSwap = 400ms;
 
 }  // namespace
 
-void swapText(wfkit::TransitionControls& owner, wfkit::ShadowText& label, TextSwap swap) {
+void swapText(wfkit::WFTransition& owner, wfkit::ShadowText& label, TextSwap swap) {
     const auto comeBack = [&owner, &label, swap] {
         label.setText(swap.text);
         owner.transitionTo(

@@ -23,7 +23,7 @@ struct TextSwap {
 };
 
 /// The label swells and fades, and comes back with its new text. The tweens are `owner`'s.
-void swapText(wfkit::TransitionControls& owner, wfkit::ShadowText& label, TextSwap swap);
+void swapText(wfkit::WFTransition& owner, wfkit::ShadowText& label, TextSwap swap);
 
 /// Starts with the medal of the player's level; empty below the first medal.
 class Medal final : public engine::Group {

@@ -24,8 +24,10 @@ inline wfkit::TextStyle raised(double size, int depth) {
     constexpr double kEdge = 0.8;
     wfkit::TextStyle style{
         kGameFont, size, engine::kWhite, wfkit::TextStyle{kGameFont, size, kDarkBrown}, {{0, -kEdge}}};
-    for (double y = 0; y < depth; ++y)
+    for (int row = 0; row < depth; ++row) {
+        const double y = row;
         style.shadowOffset.insert(style.shadowOffset.end(), {{-kEdge, y}, {kEdge, y}, {0, y + 1}});
+    }
     return style;
 }
 

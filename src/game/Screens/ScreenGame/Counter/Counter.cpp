@@ -61,8 +61,9 @@ Counter::Counter(const GameContext& context, const StyleRecord& styles, Vec2 cen
 }
 
 wfkit::TiledImage& Counter::addStrip(const std::string& frame, Vec2 center, std::optional<double> stripWidth) {
-    wfkit::TiledImage& strip = insert(context_.style.newTiledImage(
-        {.image = {ScreenGameStyles::counterSheet, frame}, .width = stripWidth.value_or(context_.screen.screenWidth)}));
+    wfkit::TiledImage& strip =
+        insert(context_.style.newTiledImage({.image = {ScreenGameStyles::kCounterSheet, frame},
+                                             .width = stripWidth.value_or(context_.screen.screenWidth)}));
     strip.setPosition(center);
     return strip;
 }
@@ -139,13 +140,13 @@ void Counter::addGrill(const GrillParams& grill) {
     const double lastSlotX = kSlotSpacing * (level - 1) / 2;
     Group& group = addGroupAt(context_.screen.centerX, kGrillOffset);
     auto& plate =
-        group.insert(context_.style.newImage({ScreenGameStyles::gameSheet, fmt::format("plate{:02}", level)}));
+        group.insert(context_.style.newImage({ScreenGameStyles::kGameSheet, fmt::format("plate{:02}", level)}));
     for (int index = 0; index < level; ++index) {
         auto& slot = group.add<GrillSlot>(context_, grill.cookTime, plate);
         place(slot, {kSlotSpacing * index - lastSlotX, kSlotY});
         grillSlots_.push_back(&slot);
     }
-    group.insert(context_.style.newImage({ScreenGameStyles::gameSheet, "plate_adjuster"}))
+    group.insert(context_.style.newImage({ScreenGameStyles::kGameSheet, "plate_adjuster"}))
         .setPosition(Vec2{lastSlotX, 0} + kAdjusterOffset);
 }
 

@@ -20,7 +20,7 @@ constexpr std::string_view kEmitterFadeIn = "emitterFadeIn";
 constexpr engine::Millis kEmitterFadeInTime = 2000ms;
 
 wfkit::StateImageParams<MeatState> describeLamp() {
-    return {.sheet = ScreenGameStyles::gameSheet,
+    return {.sheet = ScreenGameStyles::kGameSheet,
             .states = {{kMeatStateNone, "plate_lightoff"},
                        {kMeatStateRaw, "plate_lightraw"},
                        {kMeatStateDone, "plate_lightdone"},

@@ -18,7 +18,7 @@ constexpr std::size_t kSideDepth = 1;
 ServingTray::ServingTray(const GameContext& context)
     : Group(context.runtime),
       context_(context),
-      image_(insert(context.style.newImage({ScreenGameStyles::gameSheet, "tray"}))),
+      image_(insert(context.style.newImage({ScreenGameStyles::kGameSheet, "tray"}))),
       burger_(add<BurgerAssemble>(context)) {
     burger_.setPosition(kBurgerPosition);
 }

@@ -37,7 +37,7 @@ SideTray::SideTray(const GameContext& context, const TrayData& data, const TrayC
 void SideTray::addIndicators() {
     for (int index = 0; index < kLamps; ++index) {
         auto& lamp = insert(context_.style.newStateImage<bool>(
-            {.sheet = ScreenGameStyles::gameSheet, .states = {{true, "sides_lighton"}, {false, "sides_lightoff"}}}));
+            {.sheet = ScreenGameStyles::kGameSheet, .states = {{true, "sides_lighton"}, {false, "sides_lightoff"}}}));
         lamp.setPosition({(index - (kLamps - 1) / 2.0) * kLampSpacing, kLampsY});
         indicators_.push_back(&lamp);
     }

@@ -17,8 +17,8 @@ constexpr double kBarTravelInRestock = 60;
 wfkit::LoadingBarParams describeBar(engine::Vec2 position) {
     return {.x = position.x,
             .y = position.y,
-            .foregroundImage = {ScreenGameStyles::gameSheet, "restockbar_back"},
-            .fillImages = {{.image = {ScreenGameStyles::gameSheet, "restockbar_bar"}}},
+            .foregroundImage = {ScreenGameStyles::kGameSheet, "restockbar_back"},
+            .fillImages = {{.image = {ScreenGameStyles::kGameSheet, "restockbar_bar"}}},
             .fillInsetLeft = -1,
             .mask = "assets/ScreenGame/mask_restock_bar.png",
             .speed = 0};

@@ -12,7 +12,7 @@ TrashCan::TrashCan(const GameContext& context)
     : Group(context.runtime),
       WFGameObject(context, kGameObjectNotifications),
       lid_(insert(context.style.newStateImage<Lid>(
-          {.sheet = ScreenGameStyles::gameSheet,
+          {.sheet = ScreenGameStyles::kGameSheet,
            .states = {{Lid::kOpen, "bt_garbage_pressed"}, {Lid::kClose, "bt_garbage_notpressed"}},
            .initialState = Lid::kClose}))) {
     const engine::Fixture opening{

@@ -35,7 +35,7 @@ ServingTray& asTray(engine::DisplayObject& item) {
 TrayStack::TrayStack(const GameContext& context, const TrayStackParams& params, int index, const SessionBoosts& boosts)
     : Stock(context, describe(params)) {
     itemLatchable().target = this;
-    insert(context.style.newImage({ScreenGameStyles::gameSheet, "tray_mark"}));
+    insert(context.style.newImage({ScreenGameStyles::kGameSheet, "tray_mark"}));
     const auto left = params.traysInitialAmount.find(index);
     fillForTheDay(left == params.traysInitialAmount.end() ? std::nullopt : std::optional(left->second), boosts);
 }

@@ -155,7 +155,7 @@ void Avatar::addSpecialItems() {
 }
 
 engine::Image& Avatar::addPart(const std::string& frame, double offset, Color tint) {
-    engine::Image& part = insert(context_.style.newImage({ScreenGameStyles::characterSheet, frame}));
+    engine::Image& part = insert(context_.style.newImage({ScreenGameStyles::kCharacterSheet, frame}));
     part.setPosition({0, offset});
     part.fillColor = tint;
     return part;
