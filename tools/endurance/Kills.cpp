@@ -109,7 +109,7 @@ public:
         return true;
     }
 
-    int events() const { return events_count_; }
+    int events() const { return eventsCount_; }
     int begun() const { return begun_; }
     int completed(const std::string& database) { return journals_[journalOf(database)].completed; }
     /// Whether a file of this database's name, other than the database and its journal, has come in: a copy kept
@@ -128,7 +128,7 @@ private:
     };
 
     void note(const std::string& name, bool isCreated) {
-        ++events_count_;
+        ++eventsCount_;
         if (isCreated) arrived_.insert(name);
         if (!name.ends_with("-journal")) return;
         Journal& journal = journals_[name];
@@ -139,7 +139,7 @@ private:
     desktop::FileDescriptor events_;
     std::map<std::string, Journal> journals_;
     std::set<std::string> arrived_;
-    int events_count_ = 0;
+    int eventsCount_ = 0;
     int begun_ = 0;
 };
 

@@ -174,18 +174,17 @@ bool copyText(std::string_view text, std::size_t& at, std::string& out, bool& is
             ++at;
             return true;
         }
-        if (static_cast<unsigned char>(c) < 0x20) {
-            replace();
-            ++at;
-        } else if (c != '\\') {
+        // A control character is never part of a string, and is replaced as an escape that cannot be read is.
+        const bool isEscape = c == '\\';
+        if (!isEscape && static_cast<unsigned char>(c) >= 0x20) {
             raw += c;
             ++at;
-        } else if (at + 1 < text.size() &&
+        } else if (isEscape && at + 1 < text.size() &&
                    std::string_view("\"\\/bfnrt").find(text[at + 1]) != std::string_view::npos) {
             flush();
             out += text.substr(at, 2);
             at += 2;
-        } else if (const std::optional<unsigned> first = unit(at)) {
+        } else if (const std::optional<unsigned> first = isEscape ? unit(at) : std::nullopt) {
             const bool isHigh = *first >= 0xd800 && *first <= 0xdbff, isLow = *first >= 0xdc00 && *first <= 0xdfff;
             const std::optional<unsigned> second = isHigh ? unit(at + 6) : std::nullopt;
             const bool isPair = second && *second >= 0xdc00 && *second <= 0xdfff;
