@@ -347,13 +347,7 @@ private:
         if (moment_ == Moment::kMidday) emptyPile(context);
         support::MenuPlayer menus(rig);
         menus.waitForScreen();
-        // The first visit to each tab has a tutorial, and each visit to the boosts one for a boost unlocked.
-        for (std::size_t read = 1; read != menus.tutorialsRead().size();) {
-            read = menus.tutorialsRead().size();
-            menus.goTo(game::Tab::kUpgrades);
-            menus.goTo(game::Tab::kBoosts);
-        }
-        menus.goHome();
+        menus.readEveryTutorial();
         rig.quit();
         fs::copy(rig.device.paths.documents, documents());
         before_ = examine(documents());

@@ -48,12 +48,7 @@ void growUp(GameRig& rig) {
     growShop(rig, kDaysPlayed, random);
     MenuPlayer menus(rig);
     menus.waitForScreen();
-    for (std::size_t read = 1; read != menus.tutorialsRead().size();) {
-        read = menus.tutorialsRead().size();
-        menus.goTo(game::Tab::kUpgrades);
-        menus.goTo(game::Tab::kBoosts);
-    }
-    menus.goHome();
+    menus.readEveryTutorial();
 }
 
 void openSettings(GameRig& rig) {

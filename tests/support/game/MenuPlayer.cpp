@@ -105,6 +105,16 @@ void MenuPlayer::goHome() {
     press("btHome");
 }
 
+void MenuPlayer::readEveryTutorial() {
+    // The first visit to each tab has a tutorial, and each visit to the boosts one for a boost unlocked.
+    for (std::size_t read = 1; read != tutorialsRead_.size();) {
+        read = tutorialsRead_.size();
+        goTo(game::Tab::kUpgrades);
+        goTo(game::Tab::kBoosts);
+    }
+    goHome();
+}
+
 void MenuPlayer::startDay() {
     waitForScreen();
     // The very first day starts straight from the title.

@@ -42,6 +42,8 @@ public:
     /// Throws for a tab that cannot be reached from here, as the results never can.
     void goTo(game::Tab tab);
     void goHome();
+    /// Visits the tabs until none has a tutorial left to show, boosts unlocked included, and goes home.
+    void readEveryTutorial();
     /// Returns when the game scene is there.
     void startDay();
 
