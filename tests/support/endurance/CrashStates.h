@@ -49,6 +49,7 @@ public:
     /// Boundary by boundary, the kill and then each power cut there; the same files may come more than once.
     void forEach(const std::function<void(const CrashState&)>& visit) const;
 
+private:
     std::string path_;
     Folder before_;
     std::vector<DiskOp> ops_;

@@ -129,7 +129,7 @@ Standing startOn(const Folder& files, double epochSeconds) {
     rig.advance(1s);
     const std::vector<std::string> errors = rig.takeUnhandledErrors();
     engine::require(errors.empty(), fmt::format("the start meets an error: {}", errors.empty() ? "" : errors.front()));
-    const Standing standing = standingOf(rig);
+    Standing standing = standingOf(rig);
     rig.quit();
     requireNothingOutside(log, documents);
     engine::require(otherFolders(rig.device) == others, "the start changes files outside the saves");
