@@ -171,6 +171,31 @@ TEST_F(Progress, ARepairCutShortAnywhereIsFinishedByTheNextStart) {
     }
 }
 
+TEST_F(Progress, ADatabaseKeptBesideAnEarlierOneNeverLendsItsJournalToThatOne) {
+    // Records the names that each change of the saves folder touches.
+    struct Names : engine::FileObserver {
+        std::vector<std::string> touched;
+        void changed(const engine::FileChange& change) override {
+            touched.emplace_back(std::filesystem::path(change.path).filename());
+            if (!change.target.empty()) touched.emplace_back(std::filesystem::path(change.target).filename());
+        }
+    } names;
+    saved.write("tables.db.damaged-1", "kept before");
+    saved.write(SavedFiles::kTables, saved.read(SavedFiles::kTables).value().substr(0, 2 * kPageSize));
+    // Not hot, so it stays beside the damaged database and goes with it.
+    saved.write("tables.db-journal", "");
+    device.fileWatcher = &names;
+    EXPECT_EQ(coins(), 750);
+    quit();
+    device.fileWatcher = nullptr;
+
+    // Even a second name removed again would come back with a power cut, beside the earlier kept database.
+    EXPECT_THAT(names.touched, testing::Not(Contains("tables.db.damaged-1-journal")));
+    EXPECT_THAT(saved.names(), ElementsAre(SavedFiles::kMetadata, "tables.db", "tables.db.damaged-1",
+                                           "tables.db.damaged-2", "tables.db.damaged-2-journal"));
+    EXPECT_EQ(saved.read("tables.db.damaged-1"), "kept before");
+}
+
 TEST_F(Progress, ADatabaseOfAnotherSchemaIsKeptAsFoundAndItsRowsMoveToANewOne) {
     const std::string sound = saved.read(SavedFiles::kTables).value();
     const auto schemaOf = [&](const char* database) {
