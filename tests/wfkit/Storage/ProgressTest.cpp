@@ -196,6 +196,19 @@ TEST_F(Progress, ADatabaseKeptBesideAnEarlierOneNeverLendsItsJournalToThatOne) {
     EXPECT_EQ(saved.read("tables.db.damaged-1"), "kept before");
 }
 
+TEST_F(Progress, ARepairCutShortWhereNoRowCouldBeSavedIsNoLostGame) {
+    // The copy of a database of which no row could be read, waiting to take its place when a kill came.
+    const std::string damaged = saved.read(SavedFiles::kTables).value().substr(0, 2 * kPageSize);
+    saved.query(SavedFiles::kTables, "DELETE FROM tabletodb");
+    std::filesystem::rename(saved.path(SavedFiles::kTables), saved.path("tables.db-repair"));
+    saved.write("tables.db.damaged-1", damaged);
+
+    EXPECT_EQ(coins(), 100);
+    EXPECT_EQ(device.timesPrinted(fmt::format("WFTableToDisk: '{}' is repaired", saved.path(SavedFiles::kTables))), 1);
+    // As when the same repair is not cut short: the damage was told of when it was kept.
+    EXPECT_EQ(device.timesPrinted("is missing or empty"), 0);
+}
+
 TEST_F(Progress, ADatabaseOfAnotherSchemaIsKeptAsFoundAndItsRowsMoveToANewOne) {
     const std::string sound = saved.read(SavedFiles::kTables).value();
     const auto schemaOf = [&](const char* database) {
