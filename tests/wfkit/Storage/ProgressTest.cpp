@@ -209,6 +209,34 @@ TEST_F(Progress, ARepairCutShortWhereNoRowCouldBeSavedIsNoLostGame) {
     EXPECT_EQ(device.timesPrinted("is missing or empty"), 0);
 }
 
+TEST_F(Progress, ADatabaseAsEveryEarlierVersionMadeItIsTheGamesOwn) {
+    // Each table made by the statement as the game has always given it, holding the rows saved above.
+    const std::pair<const char*, std::vector<std::string>> databases[] = {
+        {SavedFiles::kTables,
+         {"CREATE TABLE IF NOT EXISTS tabletodb (id INTEGER PRIMARY KEY, file CHAR UNIQUE NOT NULL, content CHAR)",
+          "INSERT INTO tabletodb SELECT * FROM saved.tabletodb"}},
+        {SavedFiles::kMetadata,
+         {"CREATE TABLE IF NOT EXISTS wftabletodiskmetadata (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+          "filename TEXT NOT NULL UNIQUE, usedModulePath TEXT NOT NULL)",
+          "INSERT INTO wftabletodiskmetadata SELECT * FROM saved.wftabletodiskmetadata"}},
+    };
+    for (const auto& [name, statements] : databases) {
+        std::filesystem::rename(saved.path(name), saved.path("saved.db"));
+        Database made(saved.path(name));
+        made.execute("ATTACH DATABASE ? AS saved", {saved.path("saved.db")});
+        for (const std::string& statement : statements) made.execute(statement);
+        made.close();
+        std::filesystem::remove(saved.path("saved.db"));
+    }
+
+    EXPECT_EQ(coins(), 750);
+    EXPECT_EQ(day(), 12);
+    context().credits.setCredits("coins", 5);
+    quit();
+    EXPECT_THAT(saved.names(), ElementsAre(SavedFiles::kMetadata, SavedFiles::kTables));
+    EXPECT_EQ(device.timesPrinted("damaged"), 0);
+}
+
 TEST_F(Progress, ADatabaseOfAnotherSchemaIsKeptAsFoundAndItsRowsMoveToANewOne) {
     const std::string sound = saved.read(SavedFiles::kTables).value();
     const auto schemaOf = [&](const char* database) {
