@@ -169,6 +169,7 @@ TEST_F(StartUp, AStartRemovesTheTemporaryFoldersOfEndedRunsOnly) {
     }
     std::ofstream(temporary / "bunwick-AFile1") << "a file of that name";
     fs::create_directory_symlink(elsewhere, temporary / "bunwick-ALink1");
+    fs::create_directory_symlink(elsewhere, temporary / "bunwick-Ended1/link");
     setVariable("TMPDIR", temporary);
 
     // A live run elsewhere keeps its own, which the next start leaves alone.

@@ -25,6 +25,13 @@ StorageError notKept(std::string_view fileName, const engine::Error& cause) {
 
 }  // namespace
 
+bool DamagedData::isTaken(std::string_view name, engine::Directory directory) const {
+    std::error_code ignored;
+    // A link that leads nowhere holds its name too. What cannot be looked at fails the move with its own cause.
+    const auto type = std::filesystem::symlink_status(files_.resolve(name, directory), ignored).type();
+    return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
+}
+
 bool DamagedData::isSameFile(std::string_view name, std::string_view other, engine::Directory directory) const {
     std::error_code ignored;
     return std::filesystem::equivalent(files_.resolve(name, directory), files_.resolve(other, directory), ignored);
@@ -67,6 +74,9 @@ std::string DamagedData::moveAside(std::string_view fileName, engine::Directory 
     const std::string journal = journalOf(fileName);
     for (int number = 1;; ++number) {
         std::string name = keptName(fileName, number);
+        // The journal's second name beside a database kept before would pair the two until its removal is durable,
+        // and whoever opened that one then would roll this journal back into it.
+        if (isTaken(name, directory)) continue;
         // A journal of the kept name would be taken for the kept database's, unless it is this one, given the name by
         // a move that a kill cut short.
         if (files_.exists(journalOf(name), directory)) {
@@ -75,7 +85,8 @@ std::string DamagedData::moveAside(std::string_view fileName, engine::Directory 
             continue;
         }
         if (files_.renameNew(fileName, name, directory)) return name;
-        if (withJournal) files_.remove(journalOf(name), directory);
+        // Taken in the meantime.
+        if (withJournal && files_.remove(journalOf(name), directory)) files_.syncFolder(name, directory);
     }
 }
 

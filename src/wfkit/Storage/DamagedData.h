@@ -26,6 +26,7 @@ private:
     /// Renames the file to the first kept name that is free, and returns that name. Its journal, `withJournal`, is
     /// given the kept name's journal name first, and keeps its own too.
     std::string moveAside(std::string_view fileName, engine::Directory directory, bool withJournal) const;
+    bool isTaken(std::string_view name, engine::Directory directory) const;
     bool isSameFile(std::string_view name, std::string_view other, engine::Directory directory) const;
     void reportKept(std::string_view fileName, const std::string& keptName, engine::Directory directory,
                     std::string_view why = "is damaged") const;

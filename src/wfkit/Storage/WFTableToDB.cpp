@@ -63,6 +63,8 @@ Json WFTableToDB::read(std::string_view fileName, Directory directory) {
 }
 
 std::optional<std::string> WFTableToDB::missingDatabase(Directory directory) const {
+    // A repair that a kill cut short has its copy ready, which the next read puts in its place.
+    if (database_.hasRepairToFinish(directory)) return std::nullopt;
     std::string path = files_.resolve(rows_.options().dbFilename, directory);
     std::error_code ignored;
     const std::filesystem::file_status status = std::filesystem::symlink_status(path, ignored);

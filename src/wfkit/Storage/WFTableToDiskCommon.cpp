@@ -105,6 +105,12 @@ void WFTableToDiskCommon::finishRepair(engine::Directory directory) {
     errors_.send(fmt::format("WFTableToDisk: '{}' is repaired", files_.resolve(name, directory)));
 }
 
+bool WFTableToDiskCommon::hasRepairToFinish(engine::Directory directory) const {
+    const std::string repair = repairName();
+    return salvage_ && files_.exists(repair, directory) && !files_.exists(table_.options().dbFilename, directory) &&
+           !files_.exists(journalOf(repair), directory);
+}
+
 void WFTableToDiskCommon::discardRepair(engine::Directory directory) {
     const std::string repair = repairName();
     files_.remove(repair, directory);

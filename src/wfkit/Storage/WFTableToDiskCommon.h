@@ -26,6 +26,9 @@ public:
     /// has been reported by then: one of `work` itself as "`failureText`: reason".
     std::optional<std::string> run(engine::Directory directory, std::string_view failureText,
                                    const std::function<void()>& work);
+    /// Whether a whole repaired copy waits to take the place of a damaged database kept aside: the next `run` puts it
+    /// there.
+    bool hasRepairToFinish(engine::Directory directory) const;
     /// Why the last `run` that failed did so.
     SaveFault lastFault() const { return lastFault_; }
 

@@ -1,6 +1,7 @@
 #include "wfkit/Storage/WFTableToFile.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -100,7 +101,17 @@ bool WFTableToFile::replaceText(std::string_view text, std::string_view fileName
         try {
             files_.remove(temporary, directory);
         } catch (const engine::Error&) {
-            // The next attempt empties it, or reports why it cannot.
+            // A folder in its place cannot be removed, and would stop every save of the file: it goes aside as it is.
+            // Otherwise the next attempt empties it, or reports why it cannot.
+            std::error_code ignored;
+            const auto status = std::filesystem::symlink_status(files_.resolve(temporary, directory), ignored);
+            try {
+                if (std::filesystem::is_directory(status)) {
+                    damaged_.keepFile(temporary, directory, "it is not a regular file");
+                }
+            } catch (const StorageError& error) {
+                errors_.send(error.what());
+            }
         }
     }
     return false;

@@ -171,6 +171,72 @@ TEST_F(Progress, ARepairCutShortAnywhereIsFinishedByTheNextStart) {
     }
 }
 
+TEST_F(Progress, ADatabaseKeptBesideAnEarlierOneNeverLendsItsJournalToThatOne) {
+    // Records the names that each change of the saves folder touches.
+    struct Names : engine::FileObserver {
+        std::vector<std::string> touched;
+        void changed(const engine::FileChange& change) override {
+            touched.emplace_back(std::filesystem::path(change.path).filename());
+            if (!change.target.empty()) touched.emplace_back(std::filesystem::path(change.target).filename());
+        }
+    } names;
+    saved.write("tables.db.damaged-1", "kept before");
+    saved.write(SavedFiles::kTables, saved.read(SavedFiles::kTables).value().substr(0, 2 * kPageSize));
+    // Not hot, so it stays beside the damaged database and goes with it.
+    saved.write("tables.db-journal", "");
+    device.fileWatcher = &names;
+    EXPECT_EQ(coins(), 750);
+    quit();
+    device.fileWatcher = nullptr;
+
+    // Even a second name removed again would come back with a power cut, beside the earlier kept database.
+    EXPECT_THAT(names.touched, testing::Not(Contains("tables.db.damaged-1-journal")));
+    EXPECT_THAT(saved.names(), ElementsAre(SavedFiles::kMetadata, "tables.db", "tables.db.damaged-1",
+                                           "tables.db.damaged-2", "tables.db.damaged-2-journal"));
+    EXPECT_EQ(saved.read("tables.db.damaged-1"), "kept before");
+}
+
+TEST_F(Progress, ARepairCutShortWhereNoRowCouldBeSavedIsNoLostGame) {
+    // The copy of a database of which no row could be read, waiting to take its place when a kill came.
+    const std::string damaged = saved.read(SavedFiles::kTables).value().substr(0, 2 * kPageSize);
+    saved.query(SavedFiles::kTables, "DELETE FROM tabletodb");
+    std::filesystem::rename(saved.path(SavedFiles::kTables), saved.path("tables.db-repair"));
+    saved.write("tables.db.damaged-1", damaged);
+
+    EXPECT_EQ(coins(), 100);
+    EXPECT_EQ(device.timesPrinted(fmt::format("WFTableToDisk: '{}' is repaired", saved.path(SavedFiles::kTables))), 1);
+    // As when the same repair is not cut short: the damage was told of when it was kept.
+    EXPECT_EQ(device.timesPrinted("is missing or empty"), 0);
+}
+
+TEST_F(Progress, ADatabaseAsEveryEarlierVersionMadeItIsTheGamesOwn) {
+    // Each table made by the statement as the game has always given it, holding the rows saved above.
+    const std::pair<const char*, std::vector<std::string>> databases[] = {
+        {SavedFiles::kTables,
+         {"CREATE TABLE IF NOT EXISTS tabletodb (id INTEGER PRIMARY KEY, file CHAR UNIQUE NOT NULL, content CHAR)",
+          "INSERT INTO tabletodb SELECT * FROM saved.tabletodb"}},
+        {SavedFiles::kMetadata,
+         {"CREATE TABLE IF NOT EXISTS wftabletodiskmetadata (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+          "filename TEXT NOT NULL UNIQUE, usedModulePath TEXT NOT NULL)",
+          "INSERT INTO wftabletodiskmetadata SELECT * FROM saved.wftabletodiskmetadata"}},
+    };
+    for (const auto& [name, statements] : databases) {
+        std::filesystem::rename(saved.path(name), saved.path("saved.db"));
+        Database made(saved.path(name));
+        made.execute("ATTACH DATABASE ? AS saved", {saved.path("saved.db")});
+        for (const std::string& statement : statements) made.execute(statement);
+        made.close();
+        std::filesystem::remove(saved.path("saved.db"));
+    }
+
+    EXPECT_EQ(coins(), 750);
+    EXPECT_EQ(day(), 12);
+    context().credits.setCredits("coins", 5);
+    quit();
+    EXPECT_THAT(saved.names(), ElementsAre(SavedFiles::kMetadata, SavedFiles::kTables));
+    EXPECT_EQ(device.timesPrinted("damaged"), 0);
+}
+
 TEST_F(Progress, ADatabaseOfAnotherSchemaIsKeptAsFoundAndItsRowsMoveToANewOne) {
     const std::string sound = saved.read(SavedFiles::kTables).value();
     const auto schemaOf = [&](const char* database) {

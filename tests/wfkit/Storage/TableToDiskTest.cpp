@@ -320,6 +320,14 @@ TEST_F(TableToDisk, AFifoInPlaceOfTheFileBesideThePlainFileIsNotWaitedFor) {
     EXPECT_EQ(device.timesPrinted("WFTableToFile: Failed to open 'a.json-new' as 'w'"), 1);
 }
 
+TEST_F(TableToDisk, AFolderInPlaceOfTheFileBesideThePlainFileIsMovedAside) {
+    std::filesystem::create_directories(saved.path("a.json-new/inside"));
+    EXPECT_TRUE(plain.write(kOld, "a.json"));
+    EXPECT_EQ(plain.read("a.json"), kOld);
+    EXPECT_THAT(saved.names(), ElementsAre("a.json", "a.json-new.damaged-1"));
+    EXPECT_TRUE(std::filesystem::is_directory(saved.path("a.json-new.damaged-1/inside")));
+}
+
 TEST_F(TableToDisk, AKeptNameThatCannotBeReadIsPassedOver) {
     ASSERT_EQ(::mkfifo(saved.path("a.json.damaged-1").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", saved.path("a.json.damaged-2"));
