@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -28,13 +29,24 @@ bool wasMissing() {
     return errno == ENOENT || errno == ENOTDIR;
 }
 
+/// A descriptor, closed with it. One opened to write may tell an observer of what it writes, as `path`.
 class OpenFile {
 public:
-    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    explicit OpenFile(int descriptor, FileObserver* observer = nullptr, std::string path = {})
+        : descriptor_(descriptor), observer_(observer), path_(std::move(path)) {}
+    OpenFile(OpenFile&& other) noexcept
+        : descriptor_(std::exchange(other.descriptor_, -1)),
+          observer_(other.observer_),
+          path_(std::move(other.path_)) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (isOpen()) ::close(descriptor_);
+    ~OpenFile() { close(); }
+
+    /// Keeps the system's error number of what failed before.
+    void close() {
+        const int cause = errno;
+        if (isOpen()) ::close(std::exchange(descriptor_, -1));
+        errno = cause;
     }
 
     bool isOpen() const { return descriptor_ >= 0; }
@@ -56,21 +68,42 @@ public:
         return true;
     }
 
-    /// Calls `wrote(bytes)` for each piece that the system takes.
-    bool writeAll(std::string_view content, const auto& wrote) const {
+    /// From where the file is, which is `offset` bytes in; the observer hears of each piece that the system takes.
+    bool writeAll(std::string_view content, std::uint64_t offset) const {
         while (!content.empty()) {
             const ssize_t count = ::write(descriptor_, content.data(), content.size());
             if (count < 0 && errno != EINTR) return false;
             if (count <= 0) continue;
-            wrote(content.substr(0, count));
-            content.remove_prefix(count);
+            const auto taken = static_cast<std::size_t>(count);
+            if (observer_) {
+                observer_->changed({.kind = FileChange::Kind::kWrite,
+                                    .path = path_,
+                                    .offset = offset,
+                                    .bytes = content.substr(0, taken)});
+            }
+            offset += taken;
+            content.remove_prefix(taken);
         }
         return true;
     }
 
 private:
     int descriptor_;
+    FileObserver* observer_;
+    std::string path_;
 };
+
+/// `path` opened to write, made when it is missing, which the observer then hears of; `status` is what was opened.
+/// Not open, with the system's error number, when the open or the look at what it opened failed.
+OpenFile openToWrite(const std::string& path, int flags, mode_t mode, FileObserver* observer, struct stat& status) {
+    // Only an observer needs to know whether the open made the file.
+    const bool existed = observer && ::lstat(path.c_str(), &status) == 0;
+    // As for reading, a FIFO is neither waited for nor written.
+    OpenFile file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | flags, mode), observer, path);
+    if (file.isOpen() && ::fstat(file.descriptor(), &status) != 0) file.close();
+    if (file.isOpen() && observer && !existed) observer->changed({.kind = FileChange::Kind::kCreate, .path = path});
+    return file;
+}
 
 ReadError systemReadError(const std::string& path) {
     const int code = errno;
@@ -177,16 +210,12 @@ bool Files::writeWhole(std::string_view name, Directory directory, std::string_v
     const std::string path = resolveWritable(name, directory);
     makeFoldersFor(path);
     std::string draft = path + ".XXXXXX";
-    const OpenFile file(::mkostemp(draft.data(), O_CLOEXEC));
+    const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
+    const OpenFile file(descriptor, observer_, draft);
     if (!file.isOpen()) fail("write", path);
     using enum FileChange::Kind;
     tell({.kind = kCreate, .path = draft});
-    std::uint64_t offset = 0;
-    const auto wrote = [&](std::string_view bytes) {
-        tell({.kind = kWrite, .path = draft, .offset = offset, .bytes = bytes});
-        offset += bytes.size();
-    };
-    if (file.writeAll(content, wrote) && file.flush()) {
+    if (file.writeAll(content, 0) && file.flush()) {
         tell({.kind = kSync, .path = draft});
         const bool placed =
             replaces ? std::rename(draft.c_str(), path.c_str()) == 0 : renameWithoutReplacing(draft, path);
@@ -207,47 +236,28 @@ bool Files::writeWhole(std::string_view name, Directory directory, std::string_v
 void Files::append(std::string_view name, Directory directory, std::string_view content) const {
     const std::string path = resolveWritable(name, directory);
     makeFoldersFor(path);
-    // Only an observer needs to know whether the open made the file.
     struct stat status {};
-    const bool existed = observer_ && ::lstat(path.c_str(), &status) == 0;
-    // As for reading, a FIFO is neither waited for nor written.
-    const OpenFile file(
-        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR));
-    if (!file.isOpen() || ::fstat(file.descriptor(), &status) != 0) fail("write", path);
-    using enum FileChange::Kind;
-    if (!existed) tell({.kind = kCreate, .path = path});
+    const OpenFile file = openToWrite(path, O_APPEND, S_IRUSR | S_IWUSR, observer_, status);
+    if (!file.isOpen()) fail("write", path);
     if (!S_ISREG(status.st_mode)) throw Error(fmt::format("cannot write {}: it is not a regular file", path));
-    auto offset = static_cast<std::uint64_t>(status.st_size);
-    const auto wrote = [&](std::string_view bytes) {
-        tell({.kind = kWrite, .path = path, .offset = offset, .bytes = bytes});
-        offset += bytes.size();
-    };
-    if (!file.writeAll(content, wrote)) fail("write", path);
+    if (!file.writeAll(content, static_cast<std::uint64_t>(status.st_size))) fail("write", path);
 }
 
 void Files::overwrite(std::string_view name, Directory directory, std::string_view content) const {
     const std::string path = resolveWritable(name, directory);
     makeFoldersFor(path);
     struct stat status {};
-    const bool existed = observer_ && ::lstat(path.c_str(), &status) == 0;
-    // Not emptied as it is opened: a FIFO or a device in its place is neither waited for nor written, and not a byte
-    // of what a link leads to changes.
-    const OpenFile file(
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666));
-    if (!file.isOpen() || ::fstat(file.descriptor(), &status) != 0) throw WriteError(path, errno, true);
-    using enum FileChange::Kind;
-    if (!existed) tell({.kind = kCreate, .path = path});
+    // Not emptied as it is opened: a device in its place is not written, and not a byte of what a link leads to
+    // changes.
+    const OpenFile file = openToWrite(path, O_NOFOLLOW | O_NOCTTY, 0666, observer_, status);
+    if (!file.isOpen()) throw WriteError(path, errno, true);
     if (!S_ISREG(status.st_mode)) throw WriteError(path, 0, true);
+    using enum FileChange::Kind;
     if (status.st_size > 0) {
         if (::ftruncate(file.descriptor(), 0) != 0) throw WriteError(path, errno, true);
         tell({.kind = kTruncate, .path = path});
     }
-    std::uint64_t offset = 0;
-    const auto wrote = [&](std::string_view bytes) {
-        tell({.kind = kWrite, .path = path, .offset = offset, .bytes = bytes});
-        offset += bytes.size();
-    };
-    if (!file.writeAll(content, wrote) || !file.flush()) throw WriteError(path, errno, false);
+    if (!file.writeAll(content, 0) || !file.flush()) throw WriteError(path, errno, false);
     tell({.kind = kSync, .path = path});
 }
 
